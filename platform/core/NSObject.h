@@ -1,0 +1,206 @@
+#pragma once
+
+#include <atomic>
+#include <concepts>
+#include <cstddef>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+namespace NuvriUIKit {
+
+class NSCoder;
+class NSObject;
+template <class T> class Ref;
+template <class T> class Weak;
+template <class T, class... Arguments> Ref<T> make(Arguments&&... arguments);
+
+namespace detail {
+
+/// Outlives its object for as long as a `Weak` still asks after it.
+struct WeakLink {
+    const NSObject* object;
+    std::atomic<std::uint32_t> references;
+
+    void retain() noexcept { references.fetch_add(1, std::memory_order_relaxed); }
+    void release() noexcept;
+};
+
+}  // namespace detail
+
+/// The base of every reference type. Objects come from `make`, are owned through `Ref`, and die as soon as the last
+/// owner lets go. References may be copied on any thread; a `Weak` is read only on the thread that frees its object.
+class NSObject {
+public:
+    NSObject() = default;
+    NSObject(const NSObject&) = delete;
+    NSObject& operator=(const NSObject&) = delete;
+
+    /// Takes the values that an archive or an interface file holds for a newly made object.
+    virtual void initWithCoder(NSCoder&) {}
+
+    /// How many objects exist in the process, so that a test can tell that a scene was freed whole.
+    static std::size_t liveObjectCount() noexcept;
+
+protected:
+    virtual ~NSObject();
+
+    /// Runs once the whole object stands: the place for set-up that calls members which a subclass may override.
+    virtual void didConstruct() {}
+
+private:
+    template <class> friend class Ref;
+    template <class> friend class Weak;
+    template <class T, class... Arguments> friend Ref<T> make(Arguments&&...);
+
+    void retain() const noexcept { references_.fetch_add(1, std::memory_order_relaxed); }
+    void release() const noexcept;
+    void finishConstruction();
+    detail::WeakLink* retainedWeakLink() const;
+
+    mutable std::atomic<detail::WeakLink*> weakLink_ = nullptr;
+    mutable std::atomic<std::uint32_t> references_ = 1;
+};
+
+namespace detail {
+
+/// The object behind a pointer to one of its classes or interfaces.
+template <class T> const NSObject* objectOf(T* pointer) noexcept {
+    if constexpr (std::is_convertible_v<T*, const NSObject*>)
+        return pointer;
+    else
+        return dynamic_cast<const NSObject*>(pointer);
+}
+
+}  // namespace detail
+
+/// An owning reference to an object, or none. `T` may be an interface that the object implements, and need not be
+/// complete where a `Ref<T>` is only stored, copied or dropped.
+template <class T> class Ref {
+public:
+    constexpr Ref() noexcept = default;
+    constexpr Ref(std::nullptr_t) noexcept {}
+    Ref(const Ref& other) noexcept : Ref(other.pointer_, other.owner_) {}
+    Ref(Ref&& other) noexcept : pointer_(std::exchange(other.pointer_, {})), owner_(std::exchange(other.owner_, {})) {}
+
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Ref(U* object)
+    noexcept : Ref(object, detail::objectOf(object)) {}
+
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
+    noexcept : Ref(other.pointer_, other.owner_) {}
+
+    constexpr ~Ref() {
+        if (owner_)
+            owner_->release();
+    }
+
+    /// Lets go of the old object last, so that its destructor finds the new one in place.
+    Ref& operator=(Ref other) noexcept {
+        std::swap(pointer_, other.pointer_);
+        std::swap(owner_, other.owner_);
+        return *this;
+    }
+
+    T* get() const noexcept { return pointer_; }
+    T* operator->() const noexcept { return pointer_; }
+    T& operator*() const noexcept { return *pointer_; }
+    explicit operator bool() const noexcept { return pointer_ != nullptr; }
+
+    template <class U> bool operator==(const Ref<U>& other) const noexcept { return owner_ == other.owner_; }
+    bool operator==(const T* other) const noexcept { return pointer_ == other; }
+
+private:
+    template <class> friend class Ref;
+    template <class> friend class Weak;
+
+    Ref(T* pointer, const NSObject* owner) noexcept : pointer_(owner ? pointer : nullptr), owner_(owner) {
+        if (owner_)
+            owner_->retain();
+    }
+
+    T* pointer_ = nullptr;
+    const NSObject* owner_ = nullptr;
+};
+
+template <class T> Ref(T*) -> Ref<T>;
+
+/// A reference that does not keep its object alive, and is empty from the moment the last owner lets go.
+template <class T> class Weak {
+public:
+    constexpr Weak() noexcept = default;
+    constexpr Weak(std::nullptr_t) noexcept {}
+    Weak(Weak&& other) noexcept : pointer_(other.pointer_), link_(std::exchange(other.link_, {})) {}
+    Weak(const Weak& other) noexcept : pointer_(other.pointer_), link_(other.link_) {
+        if (link_)
+            link_->retain();
+    }
+
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Weak(U* object) : Weak(object, detail::objectOf(object)) {}
+
+    template <class U>
+    requires std::is_convertible_v<U*, T*> Weak(const Ref<U>& object) : Weak(object.pointer_, object.owner_) {}
+
+    constexpr ~Weak() {
+        if (link_)
+            link_->release();
+    }
+
+    Weak& operator=(Weak other) noexcept {
+        std::swap(pointer_, other.pointer_);
+        std::swap(link_, other.link_);
+        return *this;
+    }
+
+    /// The object, for a look that cannot free it. To call out, `lock` it.
+    T* get() const noexcept { return link_ && link_->object ? pointer_ : nullptr; }
+    Ref<T> lock() const noexcept { return Ref<T>(pointer_, link_ ? link_->object : nullptr); }
+    explicit operator bool() const noexcept { return get() != nullptr; }
+
+    bool operator==(const T* other) const noexcept { return get() == other; }
+
+private:
+    Weak(T* pointer, const NSObject* owner) : pointer_(pointer), link_(owner ? owner->retainedWeakLink() : nullptr) {}
+
+    T* pointer_ = nullptr;
+    detail::WeakLink* link_ = nullptr;
+};
+
+template <class T> Weak(T*) -> Weak<T>;
+template <class T> Weak(const Ref<T>&) -> Weak<T>;
+
+/// Creates an object: runs the constructor that takes `arguments`, then `didConstruct()`. Where no constructor takes
+/// them, the finished default object gets them through its `init(...)`, which is how subclasses inherit initialisers.
+template <class T, class... Arguments> Ref<T> make(Arguments&&... arguments) {
+    if constexpr (sizeof...(Arguments) == 0 || requires { new T(std::forward<Arguments>(arguments)...); }) {
+        Ref<T> object = new T(std::forward<Arguments>(arguments)...);
+        static_cast<NSObject&>(*object).finishConstruction();
+        return object;
+    } else {
+        Ref<T> object = make<T>();
+        object->init(std::forward<Arguments>(arguments)...);
+        return object;
+    }
+}
+
+/// The object as a `T`, which may be an interface; none when it is not one.
+template <class T, class U> T* as(U* object) noexcept {
+    return dynamic_cast<T*>(object);
+}
+
+template <class T, class U> T* as(const Ref<U>& object) noexcept {
+    return dynamic_cast<T*>(object.get());
+}
+
+/// Keeps an object for the rest of the process: `static auto& instance = immortal(make<Registry>());`
+template <class T> T& immortal(Ref<T> object) {
+    union Forever {
+        Ref<T> object;
+        ~Forever() {}
+    } forever{std::move(object)};
+    return *forever.object;
+}
+
+}  // namespace NuvriUIKit
