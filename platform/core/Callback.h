@@ -7,6 +7,13 @@
 
 namespace NuvriUIKit {
 
+namespace detail {
+
+template <class Function, class Self, class Result, class... Arguments>
+concept Callable = !std::same_as<Function, Self> && std::is_invocable_r_v<Result, Function&, Arguments...>;
+
+}  // namespace detail
+
 template <class Signature> class Callback;
 
 /// A stored function, or none, that may replace itself or destroy its holder while it runs. Calling an empty callback
@@ -16,9 +23,7 @@ public:
     constexpr Callback() noexcept = default;
     constexpr Callback(std::nullptr_t) noexcept {}
 
-    template <class Function>
-    requires(!std::same_as<Function, Callback> && std::is_invocable_r_v<Result, Function&, Arguments...>)
-        Callback(Function function) {
+    template <detail::Callable<Callback, Result, Arguments...> Function> Callback(Function function) {
         if (Stored stored = std::move(function))
             function_ = std::make_shared<const Stored>(std::move(stored));
     }

@@ -64,6 +64,9 @@ private:
 
 namespace detail {
 
+template <class Derived, class Base>
+concept KindOf = std::is_convertible_v<Derived*, Base*>;
+
 /// The object behind a pointer to one of its classes or interfaces.
 template <class T> const NSObject* objectOf(T* pointer) noexcept {
     if constexpr (std::is_convertible_v<T*, const NSObject*>)
@@ -83,13 +86,9 @@ public:
     Ref(const Ref& other) noexcept : Ref(other.pointer_, other.owner_) {}
     Ref(Ref&& other) noexcept : pointer_(std::exchange(other.pointer_, {})), owner_(std::exchange(other.owner_, {})) {}
 
-    template <class U>
-    requires std::is_convertible_v<U*, T*> Ref(U* object)
-    noexcept : Ref(object, detail::objectOf(object)) {}
+    template <detail::KindOf<T> U> Ref(U* object) noexcept : Ref(object, detail::objectOf(object)) {}
 
-    template <class U>
-    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
-    noexcept : Ref(other.pointer_, other.owner_) {}
+    template <detail::KindOf<T> U> Ref(const Ref<U>& other) noexcept : Ref(other.pointer_, other.owner_) {}
 
     constexpr ~Ref() {
         if (owner_)
@@ -137,11 +136,9 @@ public:
             link_->retain();
     }
 
-    template <class U>
-    requires std::is_convertible_v<U*, T*> Weak(U* object) : Weak(object, detail::objectOf(object)) {}
+    template <detail::KindOf<T> U> Weak(U* object) : Weak(object, detail::objectOf(object)) {}
 
-    template <class U>
-    requires std::is_convertible_v<U*, T*> Weak(const Ref<U>& object) : Weak(object.pointer_, object.owner_) {}
+    template <detail::KindOf<T> U> Weak(const Ref<U>& object) : Weak(object.pointer_, object.owner_) {}
 
     constexpr ~Weak() {
         if (link_)
