@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/controls/NSControl.h"
+
+namespace NuvriUIKit {
+
+class NSImage;
+
+enum class NSImageScaling : std::uint8_t { proportionallyDown, proportionallyUpOrDown };
+
+/// Shows an image, centred. Its intrinsic size is the image's.
+class NSImageView : public NSControl {
+public:
+    explicit NSImageView(CGRect frame = {});
+
+    NSImage* image() const { return image_.get(); }
+    void setImage(Ref<NSImage> image);
+
+    NSImageScaling imageScaling() const { return scaling_; }
+    void setImageScaling(NSImageScaling scaling);
+
+    CGSize intrinsicContentSize() const override;
+    void draw(const CGRect& dirtyRect) override;
+
+    /// An image that nothing describes is decoration, and no element.
+    bool isAccessibilityElement() const override;
+    std::string accessibilityLabel() const override;
+
+private:
+    CGRect imageRect() const;
+
+    NSImageScaling scaling_ = NSImageScaling::proportionallyDown;
+    Ref<NSImage> image_;
+};
+
+}  // namespace NuvriUIKit

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace NuvriUIKit {
+
+/// The pointer's shapes; see `NSApplication::setCursor`.
+enum class NSCursor { arrow, pointingHand, iBeam };
+
+}  // namespace NuvriUIKit
