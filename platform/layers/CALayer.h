@@ -1,0 +1,283 @@
+#pragma once
+
+#include "platform/layers/Autoresizing.h"
+#include "platform/layers/CAValue.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace NuvriUIKit {
+
+class CABasicAnimation;
+class CALayer;
+class CGContext;
+
+enum class CACorner : std::uint8_t {
+    layerMinXMinYCorner = 1,
+    layerMaxXMinYCorner = 2,
+    layerMinXMaxYCorner = 4,
+    layerMaxXMaxYCorner = 8,
+};
+using CACornerMask = OptionSet<CACorner>;
+
+/// Supplies a layer's look. The layer does not own its delegate, which keeps itself alive while it calls out.
+class CALayerDelegate {
+public:
+    virtual ~CALayerDelegate() = default;
+
+    /// The layer was marked for display: the time to bring its properties up to date.
+    virtual void displayLayer(CALayer&) {}
+
+    /// Whether `drawLayer` has anything to draw. Asked after each `displayLayer`.
+    virtual bool layerDraws(const CALayer&) const { return true; }
+
+    /// Draws the layer's contents in its own coordinates. The clip tells how much of a large layer is wanted.
+    virtual void drawLayer(CALayer&, CGContext&) {}
+
+    /// Whether the change that is about to be made to a property may animate.
+    virtual bool layerShouldAnimate(const CALayer&, std::string_view /*key*/) const { return true; }
+};
+
+/// A rectangle in the tree that a `Compositor` shows. From back to front it paints its shadow, background, contents,
+/// sublayers and border.
+///
+/// A change to a property with a key animates as `action` says, but only once the layer has been through a frame of a
+/// compositor, in sight or not: a new layer appears as it is. A change that does not animate ends the property's
+/// animation.
+class CALayer : public NSObject {
+public:
+    CALayer();
+
+    /// Takes the properties of `layer`, but not its place in the tree, its delegate or its animations.
+    explicit CALayer(const CALayer& layer);
+    ~CALayer() override;
+
+    CALayerDelegate* delegate() const { return delegate_; }
+    void setDelegate(CALayerDelegate* delegate) { delegate_ = delegate; }
+
+    /// For a mask, the layer that it masks.
+    CALayer* superlayer() const { return superlayer_; }
+    const std::vector<Ref<CALayer>>& sublayers() const { return sublayers_; }
+
+    /// These first take the layer from where it was, and refuse this layer and its ancestors. An index past the end
+    /// stands for the end.
+    void addSublayer(Ref<CALayer> layer);
+    void insertSublayer(Ref<CALayer> layer, std::size_t index);
+    void setSublayers(std::vector<Ref<CALayer>> layers);
+    void removeFromSuperlayer();
+
+    /// Placed like a sublayer, it lets this layer show as far as it is opaque itself.
+    CALayer* mask() const;
+    void setMask(Ref<CALayer> mask);
+
+    /// Where the bounds lie in the superlayer, before `transform` is applied.
+    CGRect frame() const;
+    void setFrame(const CGRect& frame);
+
+    /// The origin scrolls the contents and sublayers. A new size autoresizes the sublayers and the mask.
+    const CGRect& bounds() const { return bounds_; }
+    void setBounds(const CGRect& bounds);
+
+    /// Where the anchor point lies in the superlayer.
+    CGPoint position() const { return position_; }
+    void setPosition(CGPoint position);
+
+    /// In fractions of the frame; the centre unless set.
+    CGPoint anchorPoint() const;
+    void setAnchorPoint(CGPoint point);
+
+    /// Applied about the anchor point, along the axes of the superlayer.
+    const CATransform3D& transform() const;
+    void setTransform(const CATransform3D& transform);
+
+    /// Whether y runs the other way in this layer, and so in its sublayers, than in its superlayer.
+    bool isGeometryFlipped() const { return geometryFlipped_; }
+    void setGeometryFlipped(bool flipped);
+
+    /// From this layer's coordinates to those of its superlayer.
+    CGAffineTransform transformToSuperlayer() const;
+
+    CAAutoresizingMask autoresizingMask() const { return autoresizingMask_; }
+    void setAutoresizingMask(CAAutoresizingMask mask);
+
+    bool isHidden() const { return hidden_; }
+    void setHidden(bool hidden);
+
+    /// Fades the layer, its sublayers and its shadow as one picture.
+    float opacity() const { return opacity_; }
+    void setOpacity(float opacity);
+
+    /// Whether contents and sublayers are cut to the rounded bounds. The layer's own shadow never is.
+    bool masksToBounds() const { return masksToBounds_; }
+    void setMasksToBounds(bool masks);
+
+    const std::optional<CGColor>& backgroundColor() const { return backgroundColor_; }
+    void setBackgroundColor(const std::optional<CGColor>& color);
+
+    CGFloat cornerRadius() const { return cornerRadius_; }
+    void setCornerRadius(CGFloat radius);
+
+    /// The corners that are rounded; all four unless set.
+    CACornerMask maskedCorners() const { return maskedCorners_; }
+    void setMaskedCorners(CACornerMask corners);
+
+    /// The border lies inside the bounds, and is black unless set.
+    const std::optional<CGColor>& borderColor() const { return borderColor_; }
+    void setBorderColor(const std::optional<CGColor>& color);
+    CGFloat borderWidth() const { return borderWidth_; }
+    void setBorderWidth(CGFloat width);
+
+    /// The shadow is cast by all that the layer and its sublayers show. It starts black, with opacity 0.
+    const std::optional<CGColor>& shadowColor() const;
+    void setShadowColor(const std::optional<CGColor>& color);
+    float shadowOpacity() const;
+    void setShadowOpacity(float opacity);
+
+    /// In the layer's own coordinates; (0, -3) unless set.
+    CGSize shadowOffset() const;
+    void setShadowOffset(CGSize offset);
+
+    /// The standard deviation of the blur; 3 unless set.
+    CGFloat shadowRadius() const;
+    void setShadowRadius(CGFloat radius);
+
+    /// Whether the layer and its sublayers are kept as one picture, of `rasterizationScale` pixels to the point.
+    bool shouldRasterize() const { return shouldRasterize_; }
+    void setShouldRasterize(bool rasterizes);
+    CGFloat rasterizationScale() const;
+    void setRasterizationScale(CGFloat scale);
+
+    /// Asks for `display` in the next frame. Asking from within `display` has no effect.
+    void setNeedsDisplay();
+    bool needsDisplay() const { return needsDisplay_; }
+    void displayIfNeeded();
+
+    bool needsDisplayOnBoundsChange() const { return needsDisplayOnBoundsChange_; }
+    void setNeedsDisplayOnBoundsChange(bool needs) { needsDisplayOnBoundsChange_ = needs; }
+
+    /// Has the delegate update the layer, and drops the contents, which `draw` makes anew when the layer is in sight.
+    virtual void display();
+
+    /// Draws the contents in the layer's own coordinates, cut to its bounds. The base asks the delegate.
+    virtual void draw(CGContext& context);
+
+    /// Properties that can animate go by their names ("opacity", "bounds"). Any other key is a custom property, which
+    /// the layer stores and animates for a subclass. A value of the wrong type is ignored.
+    CAValue value(std::string_view key) const;
+    void setValue(const CAValue& value, std::string_view key);
+
+    /// Whether a change of this custom property, and each frame of its animation, redraws the layer.
+    virtual bool needsDisplayForKey(std::string_view key) const;
+
+    /// The animation for the change that is about to be made to a property, or none. The base gives none when the
+    /// delegate objects, else `defaultAction`, else an eased animation for any built-in property but "path".
+    virtual Ref<CABasicAnimation> action(std::string_view key);
+    virtual Ref<CABasicAnimation> defaultAction(std::string_view key) const;
+
+    /// Replaces the animation of the same key. The property's own value stays as it is.
+    void addAnimation(const CABasicAnimation& animation, std::string_view key);
+    void removeAnimation(std::string_view key);
+    std::vector<std::string> animationKeys() const;
+
+    /// A copy of the layer with the values of the present frame, while something animates; otherwise none.
+    Ref<CALayer> presentation() const;
+
+protected:
+    /// Gives access to a built-in property by its key.
+    struct Property {
+        std::string_view key;
+        CAValue (*get)(const CALayer&);
+        void (*set)(CALayer&, const CAValue&);
+    };
+
+    /// Makes the copy for `presentation`. A subclass that overrides it has `draw` called on that copy while it
+    /// animates, and so draws the values of the moment.
+    virtual Ref<CALayer> makeCopy() const;
+
+    virtual const Property* property(std::string_view key) const;
+
+    /// What a kind of layer paints from its properties, between background and contents, and the box around that.
+    virtual void paintFigure(CGContext&) const {}
+    virtual CGRect figureBounds() const { return {}; }
+
+    /// The bounds with their corners rounded, moved inwards by `inset`.
+    CGPath outline(CGFloat inset = 0) const;
+
+    /// Stores a property that shows; one with a key may animate.
+    template <class T> void change(T& field, const T& value, std::string_view key = {}) {
+        if (field == value)
+            return;
+        willChange(key);
+        field = value;
+        setNeedsRepaint();
+    }
+
+private:
+    friend class Compositor;
+    friend class DamageCollector;
+    friend class LayerPainter;
+    struct Rare;
+    struct Extras;
+
+    const Rare& rare() const;
+    Extras& extras();
+    template <class T> void changeRare(T Rare::*field, const T& value, std::string_view key = {});
+
+    bool isWithin(const CALayer& layer) const;
+    void adopt(CALayer& child);
+    void disown(CALayer& child);
+    void autoresizeChildren(CGSize oldSize, bool animated);
+    void displayTree();
+
+    bool willChange(std::string_view key);
+    void animationDidStep(std::string_view key, CGFloat progress);
+    void presentedValueDidChange(std::string_view keyPath);
+    void setNeedsRepaint();
+    void setNeedsCommit();
+    void setTreeNeedsDisplay();
+    void requestFrame();
+
+    /// The presentation while there is one, else the layer itself.
+    const CALayer& shown() const;
+    std::optional<CGRect> shadowExtent(const CGRect& caster) const;
+    bool hasBackground() const;
+    bool hasBorder() const;
+
+    float opacity_ = 1;
+    CALayer* superlayer_ = nullptr;
+    /// The box in the superlayer around all that this layer and its sublayers painted in the last frame.
+    CGRect extent_;
+    CAAutoresizingMask autoresizingMask_;
+    CACornerMask maskedCorners_{std::uint8_t{15}};
+    bool hidden_ : 1 = false;
+    bool geometryFlipped_ : 1 = false;
+    bool masksToBounds_ : 1 = false;
+    bool shouldRasterize_ : 1 = false;
+    bool needsDisplayOnBoundsChange_ : 1 = false;
+    bool autoresizesChildren_ : 1 = false;
+    bool needsDisplay_ : 1 = false;
+    bool treeNeedsDisplay_ : 1 = false;
+    bool displaying_ : 1 = false;
+    bool committed_ : 1 = false;
+    bool needsCommit_ : 1 = true;
+    bool needsRepaint_ : 1 = true;
+    bool hasContents_ : 1 = false;
+    bool contentsChanged_ : 1 = false;
+    bool contentsAreStale_ : 1 = true;
+    bool pictureIsStale_ : 1 = true;
+    std::vector<Ref<CALayer>> sublayers_;
+    std::unique_ptr<Extras> extras_;
+    CALayerDelegate* delegate_ = nullptr;
+    CGRect bounds_;
+    CGPoint position_;
+    CGFloat cornerRadius_ = 0;
+    CGFloat borderWidth_ = 0;
+    std::optional<CGColor> backgroundColor_;
+    std::optional<CGColor> borderColor_ = CGColor::black();
+};
+
+}  // namespace NuvriUIKit
