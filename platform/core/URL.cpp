@@ -8,10 +8,16 @@ namespace NuvriUIKit {
 namespace {
 
 std::string escapedPath(std::string_view path) {
-    if (path.empty())
-        return {};
-    const auto* bytes = reinterpret_cast<const guint8*>(path.data());
-    return GLibString(g_uri_escape_bytes(bytes, path.size(), G_URI_RESERVED_CHARS_ALLOWED_IN_PATH)).get();
+    // GLib ends the text at a NUL, which would make the URL name another file.
+    std::string escaped;
+    for (;;) {
+        const std::string stretch(path.substr(0, path.find('\0')));
+        escaped += GLibString(g_uri_escape_string(stretch.c_str(), G_URI_RESERVED_CHARS_ALLOWED_IN_PATH, false)).get();
+        if (stretch.size() == path.size())
+            return escaped;
+        escaped += "%00";
+        path.remove_prefix(stretch.size() + 1);
+    }
 }
 
 std::optional<std::string> unescaped(std::string_view text) {

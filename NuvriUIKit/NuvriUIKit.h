@@ -1,0 +1,3 @@
+#pragma once
+
+#include "NuvriUIKit/fields/dates/NRUKDate+Extensions.h"
