@@ -14,6 +14,7 @@
 namespace NuvriUIKit {
 
 class NSImage;
+struct NRUKImageNames;
 template <class T> class NRUKStatefulSettings;
 
 namespace detail {
@@ -46,6 +47,11 @@ template <class T> struct StateValue<Ref<T>>;
 template <class T> struct NRUKStatefulExtras {};
 
 template <> struct NRUKStatefulExtras<NSColor> { static NRUKStatefulSettings<NSColor> clear(); };
+
+template <> struct NRUKStatefulExtras<std::optional<NSImage>> {
+    /// A state whose image is not found shows the normal one, which may itself be missing.
+    static NRUKStatefulSettings<std::optional<NSImage>> named(const NRUKImageNames& names);
+};
 
 template <> struct NRUKStatefulExtras<float> {
     /// The opacities of a plain image button's icon.

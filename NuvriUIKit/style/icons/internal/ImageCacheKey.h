@@ -1,0 +1,15 @@
+#pragma once
+
+#include "NuvriUIKit/style/icons/NRUKVectorImage.h"
+
+#include <string>
+#include <string_view>
+
+namespace NuvriUIKit::icons {
+
+/// Spells out everything that shapes a rendering, as in "ic24Search_24x24_(0_0_0_0)_r270_fx__nortl__ss_" followed by
+/// the colours. Colours that can ever look different give different keys.
+std::string cacheKey(std::string_view name, const NRUKVectorImage::Canvas& canvas, bool scaleStroke,
+                     const NRUKVectorImage::Colors& colors);
+
+}  // namespace NuvriUIKit::icons
