@@ -39,6 +39,9 @@ public:
     /// Takes the values that an archive or an interface file holds for a newly made object.
     virtual void initWithCoder(NSCoder&) {}
 
+    /// Sent to each object of an interface file once all of them are made, placed and connected.
+    virtual void awakeFromNib() {}
+
     /// How many objects exist in the process, so that a test can tell that a scene was freed whole.
     static std::size_t liveObjectCount() noexcept;
 
