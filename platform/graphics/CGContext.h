@@ -151,7 +151,7 @@ public:
     void beginTransparencyLayer(std::optional<CGRect> bounds = {});
     void endTransparencyLayer();
 
-    /// Gradients fill the clip; the first and last colours go on beyond the ends.
+    /// Gradients fill the clip; the first and last colours go on beyond the ends. One with no extent draws nothing.
     void drawLinearGradient(const CGGradient& gradient, CGPoint start, CGPoint end);
     void drawRadialGradient(const CGGradient& gradient, CGPoint center, CGSize radii);
 
@@ -160,6 +160,9 @@ public:
 
 private:
     friend Canvas& canvasOf(CGContext& context);
+
+    /// Empties the current path and gives it in user space.
+    CGPath takePath();
 
     std::unique_ptr<Canvas> canvas_;
     CGPath devicePath_;

@@ -1,0 +1,106 @@
+#include "platform/graphics/Bitmap.h"
+
+#include "platform/graphics/internal/Surface.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace NuvriUIKit {
+namespace {
+
+constexpr CGFloat longestSide = 32767;  // Cairo's limit
+constexpr CGFloat mostPixels = 1 << 28;
+
+CGFloat wholePixels(CGFloat length) {
+    // 10 × 1.1 is a little over 11, and must not become 12.
+    return std::ceil(length - 1e-6);
+}
+
+int channel(std::uint32_t pixel, int shift) {
+    return static_cast<int>(pixel >> shift & 0xFF);
+}
+
+}  // namespace
+
+Bitmap::Bitmap(CGSize size, CGFloat scale) : scale_(std::isnormal(scale) && scale > 0 ? scale : 1) {
+    allocate(wholePixels(size.width * scale_), wholePixels(size.height * scale_));
+}
+
+Ref<Bitmap> Bitmap::withPixelSize(PixelSize size, CGFloat scale) {
+    auto bitmap = make<Bitmap>(CGSize{}, scale);
+    bitmap->allocate(size.width, size.height);
+    return bitmap;
+}
+
+void Bitmap::allocate(CGFloat width, CGFloat height) {
+    if (width > 0 && height > 0 && std::max(width, height) <= longestSide && width * height <= mostPixels) {
+        pixelSize_ = {static_cast<int>(width), static_cast<int>(height)};
+        pixels_.resize(static_cast<std::size_t>(width * height));
+    }
+}
+
+std::uint32_t Bitmap::pixel(int column, int row) const {
+    const bool isInside = column >= 0 && column < pixelWidth() && row >= 0 && row < pixelHeight();
+    return isInside ? pixels_[row * pixelWidth() + column] : 0;
+}
+
+CGColor Bitmap::colorAt(CGPoint point) const {
+    if (!bounds().contains(point))
+        return {};
+    const auto word = pixel(static_cast<int>(point.x * scale_), pixelHeight() - 1 - static_cast<int>(point.y * scale_));
+    const CGFloat alpha = channel(word, 24);
+    if (alpha == 0)
+        return {};
+    return {channel(word, 16) / alpha, channel(word, 8) / alpha, channel(word, 0) / alpha, alpha / 255};
+}
+
+int Bitmap::maximumDifference(const Bitmap& other) const {
+    if (pixelSize_ != other.pixelSize_)
+        return 255;
+    int difference = 0;
+    for (std::size_t index = 0; index < pixels_.size(); ++index) {
+        const std::uint32_t own = pixels_[index];
+        const std::uint32_t theirs = other.pixels_[index];
+        for (int shift = 0; own != theirs && shift < 32; shift += 8)
+            difference = std::max(difference, std::abs(channel(own, shift) - channel(theirs, shift)));
+    }
+    return difference;
+}
+
+Ref<Bitmap> Bitmap::copy() const {
+    auto bitmap = make<Bitmap>(CGSize{}, scale_);
+    bitmap->pixelSize_ = pixelSize_;
+    bitmap->pixels_ = pixels_;
+    return bitmap;
+}
+
+void Bitmap::clear() {
+    std::fill(pixels_.begin(), pixels_.end(), 0);
+}
+
+std::vector<std::uint8_t> Bitmap::pngData() const {
+    std::vector<std::uint8_t> data;
+    const auto append = [](void* closure, const unsigned char* bytes, unsigned length) {
+        auto& target = *static_cast<std::vector<std::uint8_t>*>(closure);
+        target.insert(target.end(), bytes, bytes + length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (isEmpty() || cairo_surface_write_to_png_stream(surfaceOf(*this).get(), append, &data) != CAIRO_STATUS_SUCCESS)
+        return {};
+    return data;
+}
+
+bool Bitmap::writePNG(const std::string& path) const {
+    return !isEmpty() && cairo_surface_write_to_png(surfaceOf(*this).get(), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+CairoOwner<cairo_surface_t> surfaceOf(const Bitmap& bitmap, CGPoint origin) {
+    auto* data = reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(bitmap.pixels().data()));
+    CairoOwner<cairo_surface_t> surface(cairo_image_surface_create_for_data(
+        data, CAIRO_FORMAT_ARGB32, bitmap.pixelWidth(), bitmap.pixelHeight(), bitmap.bytesPerRow()));
+    cairo_surface_set_device_offset(surface.get(), -origin.x, -origin.y);
+    return surface;
+}
+
+}  // namespace NuvriUIKit
