@@ -1,11 +1,16 @@
 #include "platform/core/NSClass.h"
+#include "platform/graphics/NSColor.h"
+#include "platform/graphics/NSImage.h"
 
 namespace NuvriUIKit {
 namespace {
 
 // One row for each class that archives and interface files may name, sorted.
 constexpr NSClass classes[] = {
+    NSClass::of<NSColor>(),
+    NSClass::of<NSImage>(),
     NSClass::of<NSObject>(),
+    NSClass::of<NSSystemColor>(),
 };
 
 }  // namespace

@@ -16,28 +16,16 @@ constexpr CGColor fromRGBA(std::uint32_t rgba) {
     return {channel(24), channel(16), channel(8), channel(0)};
 }
 
-class SystemColor final : public NSColor {
-public:
-    SystemColor(CGColor light, CGColor dark) : NSColor(light), dark_(dark.clamped()) {}
+void encodeColor(NSCoder& coder, const CGColor& color, std::string_view key) {
+    coder.encodeDoubles({color.red, color.green, color.blue, color.alpha}, key);
+}
 
-    CGColor cgColor() const override {
-        return InterfaceEnvironment::current().appearance == NSAppearance::darkAqua ? dark_ : light();
-    }
-
-    bool isEqual(const NSColor& other) const override {
-        const auto* system = as<const SystemColor>(&other);
-        return system && system->light() == light() && system->dark_ == dark_;
-    }
-
-    Ref<NSColor> withAlphaComponent(CGFloat alpha) const override {
-        return make<SystemColor>(light().withAlpha(alpha), dark_.withAlpha(alpha));
-    }
-
-private:
-    CGColor light() const { return NSColor::cgColor(); }
-
-    CGColor dark_;
-};
+CGColor decodeColor(NSCoder& coder, std::string_view key) {
+    if (const auto values = coder.decodeDoubles(key); values && values->size() == 4)
+        return CGColor{(*values)[0], (*values)[1], (*values)[2], (*values)[3]}.clamped();
+    coder.fail();
+    return {};
+}
 
 template <std::uint32_t rgba> Ref<NSColor> plainColor() {
     static auto& color = immortal(make<NSColor>(fromRGBA(rgba)));
@@ -45,7 +33,7 @@ template <std::uint32_t rgba> Ref<NSColor> plainColor() {
 }
 
 template <std::uint32_t light, std::uint32_t dark> Ref<NSColor> systemColor() {
-    static auto& color = immortal(make<SystemColor>(fromRGBA(light), fromRGBA(dark)));
+    static auto& color = immortal(make<NSSystemColor>(fromRGBA(light), fromRGBA(dark)));
     return &color;
 }
 
@@ -63,6 +51,8 @@ CGFloat shortfall(CGFloat channel, const CGColor& color) {
 }
 
 }  // namespace
+
+NSColor::NSColor(NSCoder& coder) : value_(decodeColor(coder, "rgba")) {}
 
 Ref<NSColor> NSColor::clear() {
     return plainColor<0x00000000>();
@@ -216,6 +206,30 @@ void NSColor::setStroke() const {
 void NSColor::set() const {
     setFill();
     setStroke();
+}
+
+void NSColor::encode(NSCoder& coder) const {
+    encodeColor(coder, value_, "rgba");
+}
+
+NSSystemColor::NSSystemColor(NSCoder& coder) : NSColor(coder), dark_(decodeColor(coder, "darkRGBA")) {}
+
+CGColor NSSystemColor::cgColor() const {
+    return InterfaceEnvironment::current().appearance == NSAppearance::darkAqua ? dark_ : light();
+}
+
+bool NSSystemColor::isEqual(const NSColor& other) const {
+    const auto* system = as<const NSSystemColor>(&other);
+    return system && system->light() == light() && system->dark_ == dark_;
+}
+
+Ref<NSColor> NSSystemColor::withAlphaComponent(CGFloat alpha) const {
+    return make<NSSystemColor>(light().withAlpha(alpha), dark_.withAlpha(alpha));
+}
+
+void NSSystemColor::encode(NSCoder& coder) const {
+    NSColor::encode(coder);
+    encodeColor(coder, dark_, "darkRGBA");
 }
 
 bool isEqual(const Ref<NSColor>& first, const Ref<NSColor>& second) {

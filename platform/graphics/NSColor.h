@@ -1,16 +1,18 @@
 #pragma once
 
-#include "platform/core/NSObject.h"
+#include "platform/core/NSCoder.h"
 #include "platform/graphics/CGColor.h"
 
 namespace NuvriUIKit {
 
 /// An immutable sRGB colour. Everything it answers derives from `cgColor()`, which is asked anew at each use, so a
 /// subclass that overrides that one member follows whatever it likes.
-class NSColor : public NSObject {
+class NSColor : public NSObject, public NSCoding {
 public:
     explicit NSColor(CGColor value = {}) : value_(value.clamped()) {}
     NSColor(CGFloat red, CGFloat green, CGFloat blue, CGFloat alpha = 1) : NSColor(CGColor{red, green, blue, alpha}) {}
+
+    explicit NSColor(NSCoder& coder);
 
     static Ref<NSColor> clear();
     static Ref<NSColor> black();
@@ -67,8 +69,27 @@ public:
     void setStroke() const;
     void set() const;
 
+    void encode(NSCoder& coder) const override;
+
 private:
     CGColor value_;
+};
+
+/// One of the colours that the system has for each appearance.
+class NSSystemColor final : public NSColor {
+public:
+    NSSystemColor(CGColor light, CGColor dark) : NSColor(light), dark_(dark.clamped()) {}
+    explicit NSSystemColor(NSCoder& coder);
+
+    CGColor cgColor() const override;
+    bool isEqual(const NSColor& other) const override;
+    Ref<NSColor> withAlphaComponent(CGFloat alpha) const override;
+    void encode(NSCoder& coder) const override;
+
+private:
+    CGColor light() const { return NSColor::cgColor(); }
+
+    CGColor dark_;
 };
 
 /// Whether both colours are absent, or both present and equal.

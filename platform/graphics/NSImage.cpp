@@ -1,5 +1,6 @@
 #include "platform/graphics/NSImage.h"
 
+#include "platform/core/Bundle.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageFile.h"
 #include "platform/graphics/NSColor.h"
@@ -19,6 +20,11 @@ struct ScaleSuffix {
 };
 
 constexpr ScaleSuffix scaleSuffixes[] = {{"@2x", 2}, {"@3x", 3}};
+constexpr std::string_view imageExtensions[] = {"", ".png", ".jpg", ".jpeg", ".tiff", ".tif", ".gif", ".bmp", ".ico"};
+
+std::string withSuffix(std::filesystem::path file, const ScaleSuffix& suffix) {
+    return file.replace_filename(file.stem().string().append(suffix.text).append(file.extension()));
+}
 
 CGFloat scaleInName(const std::string& stem) {
     for (const ScaleSuffix& suffix : scaleSuffixes) {
@@ -26,6 +32,18 @@ CGFloat scaleInName(const std::string& stem) {
             return suffix.scale;
     }
     return 1;
+}
+
+/// The path of the bundle's file of that name, if that or one of its scaled neighbours exists.
+std::optional<std::string> unscaledPath(const Bundle& bundle, const std::string& name) {
+    bool exists = bundle.pathForResource(name).has_value();
+    for (const ScaleSuffix& suffix : scaleSuffixes)
+        exists = exists || bundle.pathForResource(withSuffix(name, suffix));
+    return exists ? std::optional(bundle.resourcePath() + "/" + name) : std::nullopt;
+}
+
+std::string bitmapKey(std::size_t index) {
+    return "bitmap" + std::to_string(index);
 }
 
 }  // namespace
@@ -39,13 +57,28 @@ NSImage::NSImage(Ref<Bitmap> bitmap) {
 NSImage::NSImage(CGSize size, bool flipped, DrawingHandler drawingHandler)
     : size_(size), drawingHandler_(std::move(drawingHandler)), drawingSize_(size), drawsFlipped_(flipped) {}
 
-Ref<NSImage> NSImage::contentsOfFile(const std::string& path) {
-    const std::filesystem::path file = path;
-    const auto image = make<NSImage>(ImageFile::read(path, scaleInName(file.stem())));
-    for (const ScaleSuffix& suffix : scaleSuffixes) {
-        const std::string name = file.stem().string().append(suffix.text).append(file.extension());
-        image->addRepresentation(ImageFile::read(file.parent_path() / name, suffix.scale));
+NSImage::NSImage(NSCoder& coder)
+    : backgroundColor_(coder.decodeObject<NSColor>("backgroundColor")), name_(coder.decodeString("name").value_or("")),
+      description_(coder.decodeString("accessibilityDescription")),
+      isTemplate_(coder.decodeBool("template").value_or(false)) {
+    const auto size = coder.decodeDoubles("size");
+    const auto scales = coder.decodeDoubles("scales");
+    if (!size || size->size() != 2 || !scales) {
+        coder.fail();
+        return;
     }
+    for (std::size_t index = 0; index < scales->size(); ++index)
+        NSImage::addRepresentation(
+            ImageFile::decode(coder.decodeData(bitmapKey(index)).value_or(Data()), (*scales)[index]));
+    if (representations_.size() != scales->size())
+        coder.fail();
+    size_ = {size->front(), size->back()};
+}
+
+Ref<NSImage> NSImage::contentsOfFile(const std::string& path) {
+    const auto image = make<NSImage>(ImageFile::read(path, scaleInName(std::filesystem::path(path).stem())));
+    for (const ScaleSuffix& suffix : scaleSuffixes)
+        image->addRepresentation(ImageFile::read(withSuffix(path, suffix), suffix.scale));
     return image->isValid() ? image : nullptr;
 }
 
@@ -157,6 +190,45 @@ Ref<Bitmap> NSImage::bitmap(CGFloat scale) const {
     CGContext context(*pixels);
     drawInContext(context, {{}, size()});
     return pixels;
+}
+
+std::vector<Ref<Bitmap>> NSImage::contentAsBitmaps() const {
+    if (!drawingHandler_)
+        return representations_;
+    std::vector bitmaps{make<Bitmap>(size_, 1), make<Bitmap>(size_, 2)};
+    std::erase_if(bitmaps, [](const Ref<Bitmap>& bitmap) { return bitmap->isEmpty(); });
+    for (const Ref<Bitmap>& bitmap : bitmaps) {
+        CGContext context(*bitmap);
+        drawContent(context);
+    }
+    return bitmaps;
+}
+
+void NSImage::encode(NSCoder& coder) const {
+    std::vector<double> scales;
+    for (const Ref<Bitmap>& bitmap : contentAsBitmaps()) {
+        coder.encodeData(bitmap->pngData(), bitmapKey(scales.size()));
+        scales.push_back(bitmap->scale());
+    }
+    coder.encodeDoubles(std::move(scales), "scales");
+    coder.encodeDoubles({size_.width, size_.height}, "size");
+    coder.encodeString(name_, "name");
+    coder.encodeBool(isTemplate_, "template");
+    coder.encodeObject(backgroundColor_, "backgroundColor");
+    if (description_)
+        coder.encodeString(*description_, "accessibilityDescription");
+}
+
+Ref<NSImage> imageForResource(const Bundle& bundle, std::string_view name) {
+    for (const std::string_view extension : imageExtensions) {
+        const auto path = unscaledPath(bundle, std::string(name).append(extension));
+        if (const Ref<NSImage> image = path ? NSImage::contentsOfFile(*path) : nullptr) {
+            image->setName(std::string(name));
+            image->setTemplate(std::filesystem::path(*path).stem().string().ends_with("Template"));
+            return image;
+        }
+    }
+    return nullptr;
 }
 
 }  // namespace NuvriUIKit

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "platform/core/Callback.h"
+#include "platform/core/NSCoder.h"
 #include "platform/graphics/CGContext.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace NuvriUIKit {
 
+class Bundle;
 class NSColor;
 
 struct NSImageDrawingOptions {
@@ -24,7 +27,7 @@ struct NSImageDrawingOptions {
 
 /// A picture with a size in points, made of bitmaps at one or more scales or drawn by a function. The function runs at
 /// every use, so such an image is sharp at any scale and follows the appearance.
-class NSImage : public NSObject {
+class NSImage : public NSObject, public NSCoding {
 public:
     /// Draws into the current graphics context, within the given rectangle, and tells whether it could.
     using DrawingHandler = Callback<bool(CGRect)>;
@@ -32,6 +35,7 @@ public:
     explicit NSImage(CGSize size = {});
     explicit NSImage(Ref<Bitmap> bitmap);
     NSImage(CGSize size, bool flipped, DrawingHandler drawingHandler);
+    explicit NSImage(NSCoder& coder);
 
     /// Reads an image file, along with its "@2x" and "@3x" neighbours. None when no such file can be decoded.
     static Ref<NSImage> contentsOfFile(const std::string& path);
@@ -79,8 +83,12 @@ public:
     /// The image as it looks now, in new pixels.
     Ref<Bitmap> bitmap(CGFloat scale = 1) const;
 
+    /// An image that is drawn by a function goes into the archive as bitmaps of its present look.
+    void encode(NSCoder& coder) const override;
+
 private:
     bool drawContent(CGContext& context) const;
+    std::vector<Ref<Bitmap>> contentAsBitmaps() const;
 
     CGSize size_;
     std::vector<Ref<Bitmap>> representations_;
@@ -92,5 +100,9 @@ private:
     bool drawsFlipped_ = false;
     bool isTemplate_ = false;
 };
+
+/// The image in the bundle's file of that name, which may lack its extension. An image whose name ends in "Template" is
+/// a template.
+Ref<NSImage> imageForResource(const Bundle& bundle, std::string_view name);
 
 }  // namespace NuvriUIKit

@@ -14,7 +14,7 @@ namespace NuvriUIKit {
 
 /// An image that is one of two, chosen at each use by the application's appearance. It holds the very images that it
 /// is given, and a setting changes both of them; the name and the representations are those of the present one alone.
-class NRUKThemedImage : public NSImage, public NSCoding {
+class NRUKThemedImage : public NSImage {
 public:
     /// Without a dark image, `any` serves both appearances.
     explicit NRUKThemedImage(Ref<NSImage> any, Ref<NSImage> dark = nullptr);

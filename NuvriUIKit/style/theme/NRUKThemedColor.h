@@ -10,7 +10,7 @@ bool isDarkMode();
 
 /// A colour that is one of two, chosen at each use by the application's appearance. What is derived from it is fixed at
 /// the present variant, except by `withAlphaComponent`.
-class NRUKThemedColor : public NSColor, public NSCoding {
+class NRUKThemedColor : public NSColor {
 public:
     /// Without a dark colour, `any` serves both appearances.
     explicit NRUKThemedColor(Ref<NSColor> any, Ref<NSColor> dark = nullptr);
