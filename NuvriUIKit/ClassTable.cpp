@@ -1,3 +1,4 @@
+#include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "platform/core/NSClass.h"
 #include "platform/graphics/NSColor.h"
 #include "platform/graphics/NSImage.h"
@@ -7,10 +8,8 @@ namespace {
 
 // One row for each class that archives and interface files may name, sorted.
 constexpr NSClass classes[] = {
-    NSClass::of<NSColor>(),
-    NSClass::of<NSImage>(),
-    NSClass::of<NSObject>(),
-    NSClass::of<NSSystemColor>(),
+    NSClass::of<NRUKThemedColor>(), NSClass::of<NSColor>(),       NSClass::of<NSImage>(),
+    NSClass::of<NSObject>(),        NSClass::of<NSSystemColor>(),
 };
 
 }  // namespace

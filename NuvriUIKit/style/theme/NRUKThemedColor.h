@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/NSCoder.h"
 #include "platform/graphics/NSColor.h"
 
 namespace NuvriUIKit {
