@@ -222,6 +222,10 @@ public:
 protected:
     ~NSView() override;
 
+    /// For a view that derives constraints from its own state: runs once before the next layout after it was asked for.
+    virtual void updateConstraints() {}
+    void setNeedsUpdateConstraints();
+
     virtual void didAddSubview(NSView&) {}
     virtual void willRemoveSubview(NSView&) {}
     virtual void subviewDidChangeVisibility(NSView&) {}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "platform/views/NSView.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace NuvriUIKit {
+
+/// Lays views out in a row or a column, `spacing` apart. The views of the leading gravity stay at the leading end,
+/// those of the trailing gravity at the trailing end, and the rest in the middle. A hidden view takes neither room nor
+/// spacing.
+class NSStackView : public NSView {
+public:
+    enum class Gravity : std::uint8_t { leading, center, trailing, top = leading, bottom = trailing };
+
+    enum class Distribution : std::uint8_t {
+        /// Spare room goes between the gravities, or to views that hug less firmly than the stack does.
+        gravityAreas,
+        /// The views take up the whole length; the one that hugs least is stretched.
+        fill,
+    };
+
+    explicit NSStackView(CGRect frame = {});
+
+    /// Horizontal at first.
+    NSUserInterfaceLayoutOrientation orientation() const { return orientation_; }
+    void setOrientation(NSUserInterfaceLayoutOrientation orientation);
+
+    /// The attribute in which the views line up across the stack. One that does not suit the orientation centres them.
+    NSLayoutAttribute alignment() const;
+    void setAlignment(NSLayoutAttribute alignment);
+
+    Distribution distribution() const { return distribution_; }
+    void setDistribution(Distribution distribution);
+
+    /// 8 at first.
+    CGFloat spacing() const { return spacing_; }
+    void setSpacing(CGFloat spacing);
+
+    /// How firmly the stack's edges cling to its views, 250 at first. It has nothing to do with the content hugging
+    /// priority, for a stack has no intrinsic size. At 1000 it yields to required constraints and to nothing else.
+    NSLayoutPriority huggingPriority(NSLayoutOrientation orientation) const;
+    void setHuggingPriority(NSLayoutPriority priority, NSLayoutOrientation orientation);
+
+    /// The arranged views in the order of their gravities, hidden ones included.
+    std::vector<Ref<NSView>> views() const;
+
+    /// These make the view a subview that is placed by constraints. A view that was in a stack leaves its place there.
+    void addView(Ref<NSView> view, Gravity gravity);
+    void insertView(Ref<NSView> view, std::size_t index, Gravity gravity);
+    void addArrangedSubview(Ref<NSView> view) { addView(std::move(view), Gravity::leading); }
+
+    /// Replaces the views of one gravity.
+    void setViews(const std::vector<Ref<NSView>>& views, Gravity gravity);
+
+    /// The view also stops being a subview.
+    void removeView(NSView& view);
+
+protected:
+    void updateConstraints() override;
+    void willRemoveSubview(NSView& view) override;
+    void subviewDidChangeVisibility(NSView& view) override;
+
+private:
+    /// A constraint that the stack may need. It is replaced only when it has to say something else.
+    using Slot = Ref<NSLayoutConstraint>;
+
+    struct Item {
+        NSView* view;
+        Gravity gravity;
+        Slot following{};
+        Slot aligned{};
+        Slot contained{};
+    };
+
+    struct Axis;
+
+    void arrangeAlong(Item& item, const Item* previous);
+    void arrangeAcross(Item& item, const Item* previous);
+    void closeEnd(const Item* last);
+    void centre(NSView* first, NSView* last);
+    bool staysAtEnd(const Item& item, Gravity end) const;
+    void keep(Slot& slot, const NSLayoutConstraint::Terms& terms,
+              NSLayoutPriority priority = NSLayoutPriorities::required);
+    void drop(Slot& slot);
+    template <class T> void change(T& setting, T value);
+
+    /// In the order of their gravities.
+    std::vector<Item> items_;
+    Slot closing_;
+    Slot centring_;
+    CGFloat spacing_ = 8;
+    std::array<NSLayoutPriority, 2> hugging_{NSLayoutPriorities::defaultLow, NSLayoutPriorities::defaultLow};
+    NSUserInterfaceLayoutOrientation orientation_ = NSUserInterfaceLayoutOrientation::horizontal;
+    NSLayoutAttribute alignment_ = NSLayoutAttribute::notAnAttribute;
+    Distribution distribution_ = Distribution::gravityAreas;
+};
+
+}  // namespace NuvriUIKit

@@ -1,0 +1,139 @@
+#pragma once
+
+#include "platform/solver/Force.h"
+#include "platform/solver/Quantity.h"
+#include "platform/solver/Tableau.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <span>
+#include <vector>
+
+namespace NuvriUIKit {
+
+/// Finds the values of variables that meet linear goals of strict priorities: required goals hold, and the weighted
+/// error is least at each priority in turn. Changes are gathered until `solve`, and cost about what they move.
+///
+/// It is the dual simplex method, best pictured as mechanics. A goal holds its quantity at the target with any force up
+/// to its strength, and the forces always balance. The independent quantities of the tableau stand at their targets.
+/// When a dependent one is off its target and not yet pulling with all its strength, it pulls harder, until either it
+/// does or some independent one gives way and the two change places. When none is left to pull, the values are optimal.
+class ConstraintSolver {
+public:
+    static constexpr float indifferent = 0;
+    static constexpr float required = std::numeric_limits<float>::infinity();
+
+    /// Targets and the values that follow from them must stay well within this.
+    static constexpr double horizon = 1 << 30;
+
+    struct Goal {
+        double target = 0;
+        /// The priorities at which it is an error to be below and above the target.
+        float below = indifferent;
+        float above = indifferent;
+        /// What a unit of error counts for among goals of the same priority.
+        float weight = 1;
+
+        bool operator==(const Goal&) const = default;
+    };
+
+    /// The variable's own goal settles what the constraints leave open, and is neither required nor indifferent on
+    /// either side. Where these goals leave a single best solution, the order of changes has no bearing on the values.
+    Quantity addVariable(const Goal& goal, void* owner = nullptr);
+
+    /// A goal for a sum of variables, which solves fastest when those that it is meant to decide come first. A required
+    /// constraint is set aside for as long as it cannot hold together with those of a lower `order` that are in force.
+    Quantity addConstraint(std::span<const LinearTerm> terms, const Goal& goal, std::uint64_t order);
+
+    /// A variable may go only after the constraints on it.
+    void remove(Quantity quantity);
+
+    const Goal& goal(Quantity quantity) const { return states_[quantity].goal; }
+    void setGoal(Quantity quantity, const Goal& goal);
+
+    /// The owners of the variables that may have moved since the last call, some of them more than once.
+    std::vector<void*> solve();
+
+    double value(Quantity quantity) const { return tableau_.value(quantity); }
+    bool isSetAside(Quantity constraint) const { return states_[constraint].isSetAside; }
+
+    /// Whether any constraint speaks of the variable.
+    bool isConstrained(Quantity variable) const { return tableau_.isDependent(variable) || tableau_.isUsed(variable); }
+
+    /// How many quantities were recomputed or looked at so far: a measure of work that no clock disturbs.
+    std::size_t effort() const { return effort_; }
+
+private:
+    enum class Side : std::int8_t { below = -1, on, above };
+
+    /// The greatest force, with its sign, that a goal can exert on one side of its target.
+    struct Strength {
+        float priority;
+        double amount;
+
+        bool isUnlimited() const { return priority == required; }
+    };
+
+    struct State {
+        Goal goal;
+        Force force;
+        union {
+            void* owner;
+            std::uint64_t order = 0;
+        };
+        /// An independent quantity that bears more than its strength has run off to the horizon on this side.
+        Side flight = Side::on;
+        bool isSetAside = false;
+        bool isUnbalanced = false;
+
+        Strength strength(Side side) const;
+
+        /// How far the force may change in a direction before an independent quantity has to leave its place.
+        Strength limit(Side direction) const;
+    };
+
+    /// The first term to give way to a pull, and how many would before the pull reaches its full strength.
+    struct Weakest {
+        const LinearTerm* term = nullptr;
+        std::size_t yieldingCount = 0;
+    };
+
+    void claimVariable(Quantity constraint);
+    void markUnbalanced(Quantity quantity);
+    void rebalance();
+    void shiftForces(std::span<const LinearTerm> terms, const Force& force, double factor);
+    void place(Quantity independent);
+
+    void settle();
+    void renewForces();
+    Side sideOf(Quantity quantity, double tolerance) const;
+    bool canPullHarder(Quantity quantity, Side side) const;
+    void pull(Quantity quantity);
+    Weakest weakestOf(std::span<const LinearTerm> terms, Side side, const Force* fullPull);
+    void exchange(Quantity puller, LinearTerm yielding, Side side);
+    static Side strainOn(const LinearTerm& term, Side side);
+    static void measureRoom(const Force& force, Strength limit, double factor, Force& room);
+
+    void setAsideLatest(Quantity quantity, std::span<const LinearTerm> terms);
+    void setAside(Quantity constraint, bool isSetAside);
+    void retryConflicts();
+
+    Tableau tableau_;
+    QuantityTable<State> states_;
+
+    /// Quantities whose force may be beyond their strength, or whose goal changed.
+    std::vector<Quantity> unbalanced_;
+    std::vector<Quantity> conflicts_;
+    std::vector<Quantity> leapt_;
+    std::vector<Quantity> fled_;
+    std::vector<void*> moved_;
+    bool needsSolving_ = false;
+    std::size_t effort_ = 0;
+
+    Force fullPull_;
+    Force leastRoom_;
+    Force room_;
+};
+
+}  // namespace NuvriUIKit

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "platform/solver/Quantity.h"
+#include "platform/solver/SmallVector.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace NuvriUIKit {
+
+/// The linear relations between quantities, kept as a spreadsheet keeps them. An independent quantity has the value it
+/// was given; a dependent one has a formula over others, which may be dependent in turn, without cycles.
+///
+/// A textbook tableau writes every formula in independent quantities alone, so that the last of n stacked rows names
+/// the heights of all the others and each pivot rewrites n formulas. Here that row stays "the row before, plus its
+/// height", and is multiplied out only when someone asks.
+class Tableau {
+public:
+    struct Input {
+        Quantity quantity;
+        /// Where the formula's owner stands among the users of `quantity`.
+        std::uint32_t userIndex;
+        double coefficient;
+    };
+
+    /// A new independent quantity.
+    Quantity addVariable(double value);
+
+    /// A new quantity that depends on the given variables.
+    Quantity addSum(std::span<const LinearTerm> terms);
+
+    /// Drops a dependent sum, or a quantity on which nothing really depends.
+    void remove(Quantity quantity);
+
+    std::size_t size() const { return issued_ - vacant_.size(); }
+    std::vector<Quantity> quantities() const;
+    bool isVariable(Quantity quantity) const { return cells_[quantity].isVariable; }
+    bool isDependent(Quantity quantity) const { return cells_[quantity].isDependent; }
+    bool isUsed(Quantity quantity) const { return !cells_[quantity].users.empty(); }
+    std::span<const Input> formula(Quantity quantity) const;
+
+    /// Up to date once `nextRefreshed` has run dry.
+    double value(Quantity quantity) const { return cells_[quantity].value; }
+    void setValue(Quantity independent, double value);
+
+    /// Has `nextRefreshed` name the quantity, even if its value stays.
+    void schedule(Quantity quantity);
+
+    struct Refreshed {
+        Quantity quantity;
+        bool hasChanged;
+    };
+
+    /// Brings one more quantity up to date, inputs before their users; `Quantity::none` when all are. The tableau may
+    /// be changed between calls.
+    Refreshed nextRefreshed();
+
+    /// The sum written in independent quantities alone, valid until the tableau changes. Brings the values of all the
+    /// quantities on the way up to date.
+    std::span<const LinearTerm> expand(std::span<const LinearTerm> sum);
+    std::span<const LinearTerm> expand(Quantity quantity);
+
+    /// Makes `dependent` independent and `independent` dependent. The first must be the quantity that was last
+    /// expanded, and the second a term of that expansion.
+    void pivotExpanded(Quantity dependent, Quantity independent);
+
+    /// The same without an expansion, for an input of the formula. Fails unless it is quick to see that no other input
+    /// depends on that one.
+    bool tryPivot(Quantity dependent, const Input& input);
+
+    /// Makes an independent quantity dependent in exchange for one of its users, which is the result;
+    /// `Quantity::none` when nothing depends on it.
+    Quantity pivotWithUser(Quantity independent);
+
+private:
+    struct Cell {
+        SmallVector<Input, 0> formula;
+        SmallVector<Quantity, 2> users;
+        double value = 0;
+        /// Where the quantity stands in `visits_`, if it does.
+        std::uint32_t visit = 0;
+        /// The length of the longest chain of formulas below. It only orders the work, and may lag behind.
+        std::uint32_t depth : 27 = 0;
+        std::uint32_t isLive : 1 = true;
+        std::uint32_t isVariable : 1 = false;
+        std::uint32_t isDependent : 1 = false;
+        std::uint32_t isScheduled : 1 = false;
+        /// The users have yet to hear of the value.
+        std::uint32_t hasChanged : 1 = false;
+    };
+
+    struct Visit {
+        Quantity quantity;
+        bool isOpened = false;
+        double coefficient = 0;
+
+        void add(double share) { coefficient = cleanSum(coefficient, share); }
+    };
+
+    struct Descent {
+        Quantity quantity;
+        std::uint32_t nextInput;
+    };
+
+    Quantity allocate();
+    void define(Quantity quantity, std::span<const LinearTerm> terms);
+    void unlink(Cell& cell);
+    void substituteIntoUsers(Quantity quantity);
+    void solveFor(Quantity independent, Quantity dependent);
+    bool mayReach(Quantity from, Quantity to, int& patience) const;
+
+    std::uint32_t depthOf(const Cell& cell) const;
+    void evaluate(Quantity quantity);
+    bool beginNextWave();
+
+    bool isVisited(Quantity quantity) const;
+    Visit& visit(Quantity quantity);
+    void visitInputsFirst(Quantity root);
+    void collectTerms();
+
+    QuantityTable<Cell> cells_;
+    std::uint32_t issued_ = 0;
+    std::vector<Quantity> vacant_;
+
+    /// The scheduled quantities by depth, and those of one depth that are being worked off.
+    std::vector<std::vector<Quantity>> agenda_;
+    std::size_t agendaSize_ = 0;
+    std::uint32_t shallowest_ = 0;
+    std::vector<Quantity> wave_;
+    std::size_t waveIndex_ = 0;
+    std::uint32_t waveDepth_ = 0;
+
+    std::vector<Visit> visits_;
+    std::vector<Descent> descents_;
+    std::vector<LinearTerm> terms_;
+};
+
+}  // namespace NuvriUIKit
