@@ -3,10 +3,12 @@
 #include "platform/text/NSRange.h"
 #include "platform/text/NSTextAttributes.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace NuvriUIKit {
 
@@ -41,6 +43,9 @@ public:
 
     /// The runs in text order; none for an empty text. Valid until the string changes.
     std::span<const Run> runs() const;
+
+    /// The runs that reach into `range`, uncut.
+    std::span<const Run> runs(NSRange range) const;
 
     /// Past the end, those of the last character; an empty text has none.
     const NSTextAttributes& attributesAt(std::size_t index) const;

@@ -50,9 +50,6 @@ public:
     CGFloat ascender() const;
     CGFloat descender() const;
     CGFloat capHeight() const;
-    CGFloat underlinePosition() const;
-
-    CGFloat underlineThickness() const;
 
     /// The gap that the designer asks for between lines.
     CGFloat leading() const;

@@ -5,6 +5,7 @@
 
 #include <any>
 #include <concepts>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,8 @@ constexpr NSUnderlineStyle operator|(NSUnderlineStyle a, NSUnderlineStyle b) {
 
 /// An image that stands in the text in the place of a U+FFFC.
 struct NSTextAttachment {
+    static constexpr std::string_view character = "\uFFFC";
+
     Ref<NSImage> image{};
 
     /// The image's place, with y pointing up from the baseline. When empty, the image stands on it at its own size.

@@ -1,0 +1,161 @@
+#include "platform/text/NSAttributedString.h"
+
+#include "platform/graphics/NSGraphicsContext.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/Unicode.h"
+
+#include <algorithm>
+
+namespace NuvriUIKit {
+namespace {
+
+using Run = NSAttributedString::Run;
+
+void appendRun(std::vector<Run>& runs, std::size_t length, NSTextAttributes attributes) {
+    if (length == 0)
+        return;
+    if (!runs.empty() && runs.back().attributes == attributes)
+        runs.back().range.length += length;
+    else
+        runs.push_back({{runs.empty() ? 0 : runs.back().range.end(), length}, std::move(attributes)});
+}
+
+void appendRuns(std::vector<Run>& runs, const NSAttributedString& source, NSRange range) {
+    for (const Run& run : source.runs(range))
+        appendRun(runs, run.range.intersection(range).length, run.attributes);
+}
+
+NSTextAttributes attributesShowing(const NSTextAttachment& attachment) {
+    return {.custom = {{NSAttachmentAttributeName, attachment}}};
+}
+
+}  // namespace
+
+struct NSAttributedString::Contents {
+    std::string text;
+    std::vector<Run> runs;
+};
+
+NSAttributedString::NSAttributedString(std::string_view text, NSTextAttributes attributes) {
+    std::vector<Run> runs;
+    appendRun(runs, unicode::utf16Length(text), std::move(attributes));
+    assign(unicode::repaired(text), std::move(runs));
+}
+
+NSAttributedString::NSAttributedString(const NSTextAttachment& attachment)
+    : NSAttributedString(NSTextAttachment::character, attributesShowing(attachment)) {}
+
+void NSAttributedString::assign(std::string text, std::vector<Run> runs) {
+    contents_ = runs.empty() ? nullptr : std::make_shared<const Contents>(Contents{std::move(text), std::move(runs)});
+}
+
+const std::string& NSAttributedString::string() const {
+    static const auto& empty = *new std::string;
+    return contents_ ? contents_->text : empty;
+}
+
+std::size_t NSAttributedString::length() const {
+    return contents_ ? contents_->runs.back().range.end() : 0;
+}
+
+std::span<const Run> NSAttributedString::runs() const {
+    return contents_ ? contents_->runs : std::span<const Run>();
+}
+
+std::span<const Run> NSAttributedString::runs(NSRange range) const {
+    range = range.clamped(length());
+    if (range.isEmpty())
+        return {};
+    const auto all = runs();
+    const auto first = std::ranges::partition_point(all, [&](auto& run) { return run.range.end() <= range.location; });
+    const auto last = std::ranges::partition_point(all, [&](auto& run) { return run.range.location < range.end(); });
+    return {first, last};
+}
+
+const NSTextAttributes& NSAttributedString::attributesAt(std::size_t index) const {
+    static const auto& none = *new NSTextAttributes;
+    return isEmpty() ? none : runs({std::min(index, length() - 1), 1}).front().attributes;
+}
+
+NSRange NSAttributedString::wholeCodePoints(NSRange range) const {
+    const auto snapped = [this](std::size_t offset) {
+        if (offset == 0 || offset == length() || length() == string().size())
+            return offset;
+        return unicode::utf16Length(unicode::substring(string(), {0, offset}));
+    };
+    range = range.clamped(length());
+    return NSRange::between(snapped(range.location), snapped(range.end()));
+}
+
+NSAttributedString NSAttributedString::attributedSubstring(NSRange range) const {
+    range = wholeCodePoints(range);
+    std::vector<Run> runs;
+    appendRuns(runs, *this, range);
+    NSAttributedString result;
+    result.assign(std::string(unicode::substring(string(), range)), std::move(runs));
+    return result;
+}
+
+bool NSAttributedString::containsAttachments() const {
+    return std::ranges::any_of(runs(), [](const Run& run) { return run.attributes.attachment() != nullptr; });
+}
+
+void NSAttributedString::addAttributes(const NSTextAttributes& attributes, NSRange range) {
+    range = wholeCodePoints(range);
+    std::vector<Run> changed;
+    appendRuns(changed, *this, {0, range.location});
+    for (const Run& run : runs(range)) {
+        NSTextAttributes merged = run.attributes;
+        merged.add(attributes);
+        appendRun(changed, run.range.intersection(range).length, std::move(merged));
+    }
+    appendRuns(changed, *this, NSRange::between(range.end(), length()));
+    if (!std::ranges::equal(changed, runs()))
+        assign(string(), std::move(changed));
+}
+
+void NSAttributedString::replaceCharacters(NSRange range, const NSAttributedString& text) {
+    range = wholeCodePoints(range);
+    std::vector<Run> runs;
+    appendRuns(runs, *this, {0, range.location});
+    appendRuns(runs, text, text.fullRange());
+    appendRuns(runs, *this, NSRange::between(range.end(), length()));
+
+    const std::string_view replaced = unicode::substring(string(), range);
+    std::string changed = string();
+    changed.replace(std::size_t(replaced.data() - string().data()), replaced.size(), text.string());
+    assign(std::move(changed), std::move(runs));
+}
+
+void NSAttributedString::replaceCharacters(NSRange range, std::string_view text) {
+    const bool followsText = range.isEmpty() && range.location > 0;
+    NSTextAttributes attributes = attributesAt(followsText ? range.location - 1 : range.location);
+    std::erase_if(attributes.custom, [](const auto& attribute) { return attribute.key == NSAttachmentAttributeName; });
+    replaceCharacters(range, NSAttributedString(text, std::move(attributes)));
+}
+
+CGRect NSAttributedString::boundingRect(CGSize size, NSStringDrawingOptions options) const {
+    if (options.contains(NSStringDrawingOption::usesLineFragmentOrigin))
+        return {{}, TextLayout(*this, {.size = size}).usedRect().size};
+
+    const TextLayout layout(*this, {.size = {size.width, 0}, .isSingleLine = true});
+    const TextLayout::Line& line = layout.lines().front();
+    return {{0, line.baseline - line.rect.maxY()}, line.rect.size};
+}
+
+void NSAttributedString::draw(const CGRect& rect) const {
+    const NSGraphicsContext* current = NSGraphicsContext::current();
+    if (!current)
+        return;
+    CGContext& context = current->cgContext();
+    const CGContext::SavedState saved(context);
+    if (!current->isFlipped())
+        context.concatenate({1, 0, 0, -1, 0, rect.minY() + rect.maxY()});
+    TextLayout(*this, {.size = {rect.width(), rect.height()}}).draw(context, {rect.minX(), rect.minY()});
+}
+
+bool NSAttributedString::operator==(const NSAttributedString& other) const {
+    return isIdentical(other) || (string() == other.string() && std::ranges::equal(runs(), other.runs()));
+}
+
+}  // namespace NuvriUIKit

@@ -1,0 +1,216 @@
+#include "platform/text/internal/Shaper.h"
+
+#include "platform/text/internal/CodePoints.h"
+
+#include <algorithm>
+#include <string>
+#include <unordered_map>
+
+namespace NuvriUIKit {
+namespace {
+
+// In bytes of text and keys; the glyphs take some ten times as much.
+constexpr std::size_t cacheBudget = 256 * 1024;
+
+// Keeps lengths, and sums of some of them, within Pango's 32-bit fixed point.
+constexpr CGFloat longestLength = 1e6;
+
+int toPango(CGFloat length) {
+    return pango_units_from_double(std::clamp(length, -longestLength, longestLength));
+}
+
+float fromPango(int units) {
+    return float(units) / PANGO_SCALE;
+}
+
+Handle<PangoAttrList, pango_attr_list_unref> attributesOf(const ShapingRequest& request) {
+    PangoAttrList* list = pango_attr_list_new();
+    if (request.width > 0)
+        pango_attr_list_insert(list, pango_attr_insert_hyphens_new(false));
+
+    std::size_t startByte = 0;
+    for (const ShapingRequest::Span& span : request.spans) {
+        const auto insert = [&](PangoAttribute* attribute) {
+            attribute->start_index = guint(startByte);
+            attribute->end_index = guint(span.endByte);
+            pango_attr_list_insert(list, attribute);
+        };
+        const ShapingRequest::Style& style = span.style;
+        insert(pango_attr_font_desc_new(style.face->descriptionAt(style.size).get()));
+        if (style.face->language)
+            insert(pango_attr_language_new(style.face->language));
+        if (style.kern != 0)
+            insert(pango_attr_letter_spacing_new(toPango(style.kern)));
+        if (style.blankWidth > 0) {
+            const PangoRectangle blank{0, 0, toPango(style.blankWidth), 0};
+            insert(pango_attr_shape_new(&blank, &blank));
+        }
+        startByte = span.endByte;
+    }
+    return {list, {}};
+}
+
+PangoEllipsizeMode ellipsisOf(const ShapingRequest& request) {
+    switch (request.lineBreakMode) {
+    case NSLineBreakMode::byTruncatingHead: return PANGO_ELLIPSIZE_START;
+    case NSLineBreakMode::byTruncatingMiddle: return PANGO_ELLIPSIZE_MIDDLE;
+    case NSLineBreakMode::byTruncatingTail: return PANGO_ELLIPSIZE_END;
+    default: return request.maximumNumberOfLines > 0 ? PANGO_ELLIPSIZE_END : PANGO_ELLIPSIZE_NONE;
+    }
+}
+
+/// The text with blanks of the same length for line breaks, and for NUL, which Pango would take for its end.
+std::string withoutBreaks(std::string_view text) {
+    constexpr std::string_view blanksByLength[] = {"", " ", "\u00A0", "\u2005"};
+    std::string result(text);
+    for (std::size_t byte = 0; byte < text.size();) {
+        const std::size_t start = byte;
+        const char32_t codePoint = unicode::nextCodePoint(text, byte);
+        if (codePoint == 0 || unicode::isNewline(codePoint))
+            result.replace(start, byte - start, blanksByLength[byte - start]);
+    }
+    return result;
+}
+
+Handle<PangoLayout> layOut(const ShapingRequest& request) {
+    const std::string text = withoutBreaks(request.text);
+
+    PangoLayout* layout = pango_layout_new(FontCatalogue::shared().context(request.isRightToLeft));
+    pango_layout_set_auto_dir(layout, false);
+    pango_layout_set_single_paragraph_mode(layout, true);
+    pango_layout_set_text(layout, text.data(), int(text.size()));
+    pango_layout_set_attributes(layout, attributesOf(request).get());
+    if (request.width > 0) {
+        const bool byCharacter = request.lineBreakMode == NSLineBreakMode::byCharWrapping;
+        pango_layout_set_width(layout, toPango(request.width));
+        pango_layout_set_height(layout,
+                                -int(std::clamp<std::size_t>(request.maximumNumberOfLines, 1, text.size() + 1)));
+        pango_layout_set_wrap(layout, byCharacter ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+        pango_layout_set_ellipsize(layout, ellipsisOf(request));
+        pango_layout_set_justify(layout, request.isJustified);
+    }
+    return Handle<PangoLayout>(layout);
+}
+
+/// Turns Pango's byte indices into UTF-16 offsets.
+class OffsetTable {
+public:
+    explicit OffsetTable(std::string_view text) : offsets_(text.size() + 1) {
+        for (std::size_t byte = 0, offset = 0; byte < text.size();) {
+            offset += unicode::codeUnitCount(unicode::nextCodePoint(text, byte));
+            offsets_[byte] = std::uint32_t(offset);
+        }
+    }
+
+    std::uint32_t operator[](int byte) const { return offsets_[std::size_t(byte)]; }
+    NSRange range(int byte, int count) const { return NSRange::between((*this)[byte], (*this)[byte + count]); }
+
+private:
+    std::vector<std::uint32_t> offsets_;
+};
+
+ShapedRun copyRun(const PangoGlyphItem& source, const OffsetTable& offsets) {
+    const PangoItem& item = *source.item;
+    ShapedRun run{
+        .font = Handle<PangoFont>(item.analysis.font ? g_object_ref(item.analysis.font) : nullptr),
+        .range = offsets.range(item.offset, item.length),
+        .firstByte = std::uint32_t(item.offset),
+        .byteCount = std::uint32_t(item.length),
+        .isRightToLeft = item.analysis.level % 2 == 1,
+        .isEllipsis = (item.analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) != 0,
+    };
+    run.glyphs.reserve(std::size_t(source.glyphs->num_glyphs));
+    for (int index = 0; index < source.glyphs->num_glyphs; ++index) {
+        const PangoGlyphInfo& glyph = source.glyphs->glyphs[index];
+        const PangoGlyphGeometry& place = glyph.geometry;
+        const int byte = item.offset + (run.isEllipsis ? 0 : source.glyphs->log_clusters[index]);
+        run.glyphs.push_back(
+            {glyph.glyph, offsets[byte], fromPango(place.width), fromPango(place.x_offset), fromPango(place.y_offset)});
+    }
+    return run;
+}
+
+ShapedLine copyLine(const PangoLayoutLine& source, const OffsetTable& offsets) {
+    ShapedLine line{.range = offsets.range(source.start_index, source.length)};
+    for (const GSList* run = source.runs; run; run = run->next) {
+        line.runs.push_back(copyRun(*static_cast<const PangoGlyphItem*>(run->data), offsets));
+        for (const ShapedGlyph& glyph : line.runs.back().glyphs)
+            line.width += glyph.advance;
+    }
+    line.width = std::max(line.width, 0.0);
+    return line;
+}
+
+// Only the glyphs are kept: a PangoLayout weighs several kilobytes.
+ShapedText shapeAnew(const ShapingRequest& request) {
+    const Handle<PangoLayout> layout = layOut(request);
+    const OffsetTable offsets(request.text);
+    ShapedText lines;
+    for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next)
+        lines.push_back(copyLine(*static_cast<const PangoLayoutLine*>(line->data), offsets));
+    return lines;
+}
+
+template <class... Values> void appendBytes(std::string& key, const Values&... values) {
+    (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
+class ShapingCache {
+public:
+    static ShapingCache& shared() {
+        static auto& cache = *new ShapingCache;
+        return cache;
+    }
+
+    std::shared_ptr<const ShapedText> shape(const ShapingRequest& request) {
+        makeKey(request);
+        if (const auto known = entries_.find(key_); known != entries_.end())
+            return known->second;
+        if (weight_ > limit_)
+            dropUnused();
+        ++misses_;
+        weight_ += key_.size();
+        return entries_[key_] = std::make_shared<const ShapedText>(shapeAnew(request));
+    }
+
+    std::size_t misses() const { return misses_; }
+
+private:
+    void makeKey(const ShapingRequest& request) {
+        key_.clear();
+        appendBytes(key_, FontCatalogue::shared().generation(), request.isRightToLeft, request.width > 0);
+        if (request.width > 0)
+            appendBytes(key_, request.width, request.lineBreakMode, request.isJustified, request.maximumNumberOfLines);
+        appendBytes(key_, std::uint32_t(request.spans.size()));
+        for (const ShapingRequest::Span& span : request.spans)
+            appendBytes(key_, span.style, std::uint32_t(span.endByte));
+        key_ += request.text;
+    }
+
+    // The limit rises with what is in use, so that sweeping stays a constant share of the work however much that is.
+    void dropUnused() {
+        std::erase_if(entries_, [](const auto& entry) { return entry.second.use_count() == 1; });
+        weight_ = 0;
+        for (const auto& entry : entries_)
+            weight_ += entry.first.size();
+        limit_ = cacheBudget + 2 * weight_;
+    }
+
+    std::unordered_map<std::string, std::shared_ptr<const ShapedText>> entries_;
+    std::string key_;
+    std::size_t weight_ = 0;
+    std::size_t limit_ = cacheBudget;
+    std::size_t misses_ = 0;
+};
+
+}  // namespace
+
+std::shared_ptr<const ShapedText> shape(const ShapingRequest& request) {
+    return ShapingCache::shared().shape(request);
+}
+
+std::size_t shapedTextCount() {
+    return ShapingCache::shared().misses();
+}
+
+}  // namespace NuvriUIKit

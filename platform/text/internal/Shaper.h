@@ -1,0 +1,80 @@
+#pragma once
+
+#include "platform/text/NSParagraphStyle.h"
+#include "platform/text/NSRange.h"
+#include "platform/text/internal/FontCatalogue.h"
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+namespace NuvriUIKit {
+
+/// All that decides which glyphs a piece of one paragraph becomes, and where they stand. Colours have no part in it.
+struct ShapingRequest {
+    struct Style {
+        const FontFace* face{};
+        CGFloat size{};
+        CGFloat kern{};
+
+        /// When positive, each character is a blank of this width.
+        CGFloat blankWidth{};
+
+        bool operator==(const Style&) const = default;
+    };
+
+    struct Span {
+        Style style;
+        std::size_t endByte;
+    };
+
+    std::string_view text{};
+    std::vector<Span> spans{};
+    bool isRightToLeft{};
+
+    /// The rest counts only with a positive width; without one the text stays one line.
+    CGFloat width{};
+    NSLineBreakMode lineBreakMode{};
+    bool isJustified{};
+    std::size_t maximumNumberOfLines{};
+};
+
+/// Offsets in the shaped types count from the start of the request's text.
+struct ShapedGlyph {
+    PangoGlyph index;
+
+    /// The first code unit of the characters that the glyph helps to show.
+    std::uint32_t offset;
+    float advance, dx, dy;
+};
+
+/// Glyphs of one font and direction, from left to right.
+struct ShapedRun {
+    Handle<PangoFont> font{};
+    std::vector<ShapedGlyph> glyphs{};
+    NSRange range{};
+    std::uint32_t firstByte{}, byteCount{};
+    bool isRightToLeft{};
+
+    /// The run is an ellipsis that stands for all of its range.
+    bool isEllipsis{};
+};
+
+struct ShapedLine {
+    /// From left to right.
+    std::vector<ShapedRun> runs{};
+    NSRange range{};
+    CGFloat width{};
+};
+
+using ShapedText = std::vector<ShapedLine>;
+
+/// At least one line. Equal requests share one result, which stays cached while anybody holds it, and afterwards until
+/// the cache outgrows its budget.
+std::shared_ptr<const ShapedText> shape(const ShapingRequest& request);
+
+/// How many requests the cache could not answer.
+std::size_t shapedTextCount();
+
+}  // namespace NuvriUIKit
