@@ -33,7 +33,7 @@ public:
 
 protected:
     Ref<CALayer> makeCopy() const override;
-    const Property* property(std::string_view key) const override;
+    const LayerProperty* property(std::string_view key) const override;
     void paintFigure(CGContext& context) const override;
     CGRect figureBounds() const override;
 

@@ -15,6 +15,7 @@ namespace NuvriUIKit {
 class CABasicAnimation;
 class CALayer;
 class CGContext;
+struct LayerProperty;
 
 enum class CACorner : std::uint8_t {
     layerMinXMinYCorner = 1,
@@ -187,18 +188,12 @@ public:
     Ref<CALayer> presentation() const;
 
 protected:
-    /// Gives access to a built-in property by its key.
-    struct Property {
-        std::string_view key;
-        CAValue (*get)(const CALayer&);
-        void (*set)(CALayer&, const CAValue&);
-    };
-
     /// Makes the copy for `presentation`. A subclass that overrides it has `draw` called on that copy while it
     /// animates, and so draws the values of the moment.
     virtual Ref<CALayer> makeCopy() const;
 
-    virtual const Property* property(std::string_view key) const;
+    /// The built-in property of that key, or none.
+    virtual const LayerProperty* property(std::string_view key) const;
 
     /// What a kind of layer paints from its properties, between background and contents, and the box around that.
     virtual void paintFigure(CGContext&) const {}
@@ -219,6 +214,7 @@ protected:
 private:
     friend class Compositor;
     friend class DamageCollector;
+    friend class LayerLook;
     friend class LayerPainter;
     struct Rare;
     struct Extras;
@@ -232,6 +228,7 @@ private:
     void disown(CALayer& child);
     void autoresizeChildren(CGSize oldSize, bool animated);
     void displayTree();
+    template <class Visit> void forEachChild(Visit visit) const;
 
     bool willChange(std::string_view key);
     void animationDidStep(std::string_view key, CGFloat progress);
@@ -243,9 +240,6 @@ private:
 
     /// The presentation while there is one, else the layer itself.
     const CALayer& shown() const;
-    std::optional<CGRect> shadowExtent(const CGRect& caster) const;
-    bool hasBackground() const;
-    bool hasBorder() const;
 
     float opacity_ = 1;
     CALayer* superlayer_ = nullptr;

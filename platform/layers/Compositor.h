@@ -21,6 +21,7 @@ public:
     ~Compositor() override;
 
     /// Fills the bitmap, with y pointing up. Add the content to it, and after that whatever lies above the content.
+    /// Changes to it never animate.
     CALayer& rootLayer() const { return *root_; }
 
     CGSize size() const { return size_; }
@@ -54,7 +55,6 @@ private:
     friend CALayer;
 
     void requestFrame();
-    void commit();
 
     Callback<void()> frameNeeded_;
     Ref<CALayer> root_;

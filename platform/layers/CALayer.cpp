@@ -1,0 +1,536 @@
+#include "platform/layers/CALayer.h"
+
+#include "platform/layers/CABasicAnimation.h"
+#include "platform/layers/CATransaction.h"
+#include "platform/layers/Compositor.h"
+#include "platform/layers/internal/LayerExtras.h"
+#include "platform/layers/internal/LayerProperty.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace NuvriUIKit {
+namespace {
+
+constexpr LayerProperty properties[] = {
+    LayerProperty::of<&CALayer::bounds, &CALayer::setBounds>("bounds"),
+    LayerProperty::of<&CALayer::position, &CALayer::setPosition>("position"),
+    LayerProperty::of<&CALayer::anchorPoint, &CALayer::setAnchorPoint>("anchorPoint"),
+    LayerProperty::of<&CALayer::transform, &CALayer::setTransform>("transform"),
+    LayerProperty::of<&CALayer::opacity, &CALayer::setOpacity>("opacity"),
+    LayerProperty::of<&CALayer::backgroundColor, &CALayer::setBackgroundColor>("backgroundColor"),
+    LayerProperty::of<&CALayer::cornerRadius, &CALayer::setCornerRadius>("cornerRadius"),
+    LayerProperty::of<&CALayer::borderColor, &CALayer::setBorderColor>("borderColor"),
+    LayerProperty::of<&CALayer::borderWidth, &CALayer::setBorderWidth>("borderWidth"),
+    LayerProperty::of<&CALayer::shadowColor, &CALayer::setShadowColor>("shadowColor"),
+    LayerProperty::of<&CALayer::shadowOpacity, &CALayer::setShadowOpacity>("shadowOpacity"),
+    LayerProperty::of<&CALayer::shadowOffset, &CALayer::setShadowOffset>("shadowOffset"),
+    LayerProperty::of<&CALayer::shadowRadius, &CALayer::setShadowRadius>("shadowRadius"),
+};
+
+/// Where a point given in fractions of a size lies.
+CGPoint offsetWithin(CGSize size, CGPoint fractions) {
+    return {size.width * fractions.x, size.height * fractions.y};
+}
+
+}  // namespace
+
+CALayer::CALayer() = default;
+
+CALayer::CALayer(const CALayer& layer)
+    : NSObject(), opacity_(layer.opacity_), autoresizingMask_(layer.autoresizingMask_),
+      maskedCorners_(layer.maskedCorners_), hidden_(layer.hidden_), geometryFlipped_(layer.geometryFlipped_),
+      masksToBounds_(layer.masksToBounds_), shouldRasterize_(layer.shouldRasterize_),
+      needsDisplayOnBoundsChange_(layer.needsDisplayOnBoundsChange_), bounds_(layer.bounds_),
+      position_(layer.position_), cornerRadius_(layer.cornerRadius_), borderWidth_(layer.borderWidth_),
+      backgroundColor_(layer.backgroundColor_), borderColor_(layer.borderColor_) {
+    if (layer.extras_) {
+        extras().rare = layer.extras_->rare;
+        extras().customValues = layer.extras_->customValues;
+    }
+}
+
+CALayer::~CALayer() {
+    forEachChild([](CALayer& child) { child.superlayer_ = nullptr; });
+}
+
+const CALayer::Rare& CALayer::rare() const {
+    static constexpr Rare defaults;
+    return extras_ ? extras_->rare : defaults;
+}
+
+CALayer::Extras& CALayer::extras() {
+    if (!extras_)
+        extras_ = std::make_unique<Extras>();
+    return *extras_;
+}
+
+template <class T> void CALayer::changeRare(T Rare::*field, const T& value, std::string_view key) {
+    if (rare().*field != value)
+        change(extras().rare.*field, value, key);
+}
+
+void CALayer::addSublayer(Ref<CALayer> layer) {
+    insertSublayer(std::move(layer), sublayers_.size());
+}
+
+void CALayer::insertSublayer(Ref<CALayer> layer, std::size_t index) {
+    if (!layer || isWithin(*layer))
+        return;
+    layer->removeFromSuperlayer();
+    sublayers_.insert(sublayers_.begin() + std::ptrdiff_t(std::min(index, sublayers_.size())), layer);
+    adopt(*layer);
+}
+
+void CALayer::setSublayers(std::vector<Ref<CALayer>> layers) {
+    for (const auto& layer : std::exchange(sublayers_, {}))
+        disown(*layer);
+    for (auto& layer : layers)
+        addSublayer(std::move(layer));
+}
+
+void CALayer::removeFromSuperlayer() {
+    if (!superlayer_)
+        return;
+    if (superlayer_->mask() == this)
+        return superlayer_->setMask(nullptr);
+    const Ref keep = this;
+    auto& siblings = superlayer_->sublayers_;
+    siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
+    superlayer_->disown(*this);
+}
+
+CALayer* CALayer::mask() const {
+    return extras_ ? extras_->mask.get() : nullptr;
+}
+
+void CALayer::setMask(Ref<CALayer> mask) {
+    if (mask == this->mask() || (mask && isWithin(*mask)))
+        return;
+    if (mask)
+        mask->removeFromSuperlayer();
+    if (const Ref<CALayer> old = std::exchange(extras().mask, mask))
+        disown(*old);
+    if (mask)
+        adopt(*mask);
+    setNeedsRepaint();
+}
+
+bool CALayer::isWithin(const CALayer& layer) const {
+    for (const CALayer* ancestor = this; ancestor; ancestor = ancestor->superlayer_)
+        if (ancestor == &layer)
+            return true;
+    return false;
+}
+
+void CALayer::adopt(CALayer& child) {
+    child.superlayer_ = this;
+    child.extent_ = {};
+    child.needsCommit_ = child.needsRepaint_ = true;
+    autoresizesChildren_ |= !child.autoresizingMask_.isEmpty();
+    if (child.treeNeedsDisplay_)
+        setTreeNeedsDisplay();
+    setNeedsCommit();
+}
+
+void CALayer::disown(CALayer& child) {
+    child.superlayer_ = nullptr;
+    child.committed_ = false;
+    if (!child.extent_.isEmpty())
+        extras().vacated = extras().vacated.union_(child.extent_);
+    setNeedsCommit();
+}
+
+CGRect CALayer::frame() const {
+    return {position_ - offsetWithin(bounds_.size, anchorPoint()), bounds_.size};
+}
+
+void CALayer::setFrame(const CGRect& frame) {
+    const CGSize size{frame.width(), frame.height()};
+    setPosition(CGPoint{frame.minX(), frame.minY()} + offsetWithin(size, anchorPoint()));
+    setBounds({bounds_.origin, size});
+}
+
+void CALayer::setBounds(const CGRect& bounds) {
+    if (bounds == bounds_)
+        return;
+    const bool animated = willChange("bounds");
+    const CGSize oldSize = std::exchange(bounds_, bounds).size;
+    setNeedsRepaint();
+    if (needsDisplayOnBoundsChange_)
+        setNeedsDisplay();
+    if (autoresizesChildren_ && oldSize != bounds_.size)
+        autoresizeChildren(oldSize, animated);
+}
+
+// Children that eased into place on their own would trail behind every resize of the window.
+void CALayer::autoresizeChildren(CGSize oldSize, bool animated) {
+    std::optional<CATransaction::WithoutActions> atOnce;
+    if (!animated)
+        atOnce.emplace();
+    forEachChild([&](CALayer& child) {
+        if (!child.autoresizingMask_.isEmpty())
+            child.setFrame(autoresizedFrame(child.frame(), child.autoresizingMask_, oldSize, bounds_.size));
+    });
+}
+
+void CALayer::setAutoresizingMask(CAAutoresizingMask mask) {
+    autoresizingMask_ = mask;
+    if (superlayer_ && !mask.isEmpty())
+        superlayer_->autoresizesChildren_ = true;
+}
+
+void CALayer::setPosition(CGPoint position) {
+    change(position_, position, "position");
+}
+
+CGPoint CALayer::anchorPoint() const {
+    return rare().anchorPoint;
+}
+
+void CALayer::setAnchorPoint(CGPoint point) {
+    changeRare(&Rare::anchorPoint, point, "anchorPoint");
+}
+
+const CATransform3D& CALayer::transform() const {
+    return rare().transform;
+}
+
+void CALayer::setTransform(const CATransform3D& transform) {
+    changeRare(&Rare::transform, transform, "transform");
+}
+
+void CALayer::setGeometryFlipped(bool flipped) {
+    if (flipped == geometryFlipped_)
+        return;
+    geometryFlipped_ = flipped;
+    setNeedsRepaint();
+}
+
+CGAffineTransform CALayer::transformToSuperlayer() const {
+    const CGPoint anchor = offsetWithin({bounds_.width(), bounds_.height()}, anchorPoint());
+    CGAffineTransform result = CGAffineTransform::translation(-bounds_.minX() - anchor.x, -bounds_.minY() - anchor.y);
+    if (geometryFlipped_) {
+        result.d = -1;
+        result.ty = bounds_.maxY() - anchor.y;
+    }
+    if (extras_)
+        result = result.concatenating(transform().affineTransform());
+    result.tx += position_.x;
+    result.ty += position_.y;
+    return result;
+}
+
+void CALayer::setHidden(bool hidden) {
+    if (hidden == hidden_)
+        return;
+    hidden_ = hidden;
+    setNeedsRepaint();
+}
+
+void CALayer::setOpacity(float opacity) {
+    change(opacity_, opacity, "opacity");
+}
+
+void CALayer::setMasksToBounds(bool masks) {
+    if (masks == masksToBounds_)
+        return;
+    masksToBounds_ = masks;
+    setNeedsRepaint();
+}
+
+void CALayer::setBackgroundColor(const std::optional<CGColor>& color) {
+    change(backgroundColor_, color, "backgroundColor");
+}
+
+void CALayer::setCornerRadius(CGFloat radius) {
+    change(cornerRadius_, radius, "cornerRadius");
+}
+
+void CALayer::setMaskedCorners(CACornerMask corners) {
+    change(maskedCorners_, corners);
+}
+
+CGPath CALayer::outline(CGFloat inset) const {
+    using enum CACorner;
+    const CGFloat largest = std::min(bounds_.width(), bounds_.height()) / 2;
+    const CGFloat radius = cornerRadius_ > 0 ? std::fmax(0, std::fmin(cornerRadius_, largest) - inset) : 0;
+    const auto radiusOf = [&](CACorner corner) { return maskedCorners_.contains(corner) ? radius : 0; };
+    return CGPath::roundedRect(bounds_.insetBy(inset, inset), CGCornerRadii{
+                                                                  .minXMinY = radiusOf(layerMinXMinYCorner),
+                                                                  .maxXMinY = radiusOf(layerMaxXMinYCorner),
+                                                                  .maxXMaxY = radiusOf(layerMaxXMaxYCorner),
+                                                                  .minXMaxY = radiusOf(layerMinXMaxYCorner),
+                                                              });
+}
+
+void CALayer::setBorderColor(const std::optional<CGColor>& color) {
+    change(borderColor_, color, "borderColor");
+}
+
+void CALayer::setBorderWidth(CGFloat width) {
+    change(borderWidth_, width, "borderWidth");
+}
+
+const std::optional<CGColor>& CALayer::shadowColor() const {
+    return rare().shadowColor;
+}
+
+void CALayer::setShadowColor(const std::optional<CGColor>& color) {
+    changeRare(&Rare::shadowColor, color, "shadowColor");
+}
+
+float CALayer::shadowOpacity() const {
+    return rare().shadowOpacity;
+}
+
+void CALayer::setShadowOpacity(float opacity) {
+    changeRare(&Rare::shadowOpacity, opacity, "shadowOpacity");
+}
+
+CGSize CALayer::shadowOffset() const {
+    return rare().shadowOffset;
+}
+
+void CALayer::setShadowOffset(CGSize offset) {
+    changeRare(&Rare::shadowOffset, offset, "shadowOffset");
+}
+
+CGFloat CALayer::shadowRadius() const {
+    return rare().shadowRadius;
+}
+
+void CALayer::setShadowRadius(CGFloat radius) {
+    changeRare(&Rare::shadowRadius, radius, "shadowRadius");
+}
+
+void CALayer::setShouldRasterize(bool rasterizes) {
+    if (rasterizes == shouldRasterize_)
+        return;
+    shouldRasterize_ = rasterizes;
+    setNeedsRepaint();
+}
+
+CGFloat CALayer::rasterizationScale() const {
+    return rare().rasterizationScale;
+}
+
+void CALayer::setRasterizationScale(CGFloat scale) {
+    changeRare(&Rare::rasterizationScale, scale);
+}
+
+void CALayer::setNeedsDisplay() {
+    if (extras_)
+        extras_->presentation = nullptr;
+    if (displaying_)
+        return;
+    needsDisplay_ = true;
+    setTreeNeedsDisplay();
+}
+
+void CALayer::displayIfNeeded() {
+    if (!needsDisplay_)
+        return;
+    const Ref keep = this;
+    needsDisplay_ = false;
+    displaying_ = true;
+    display();
+    displaying_ = false;
+}
+
+void CALayer::display() {
+    const Ref keep = this;
+    if (delegate_)
+        delegate_->displayLayer(*this);
+    const bool draws = !delegate_ || delegate_->layerDraws(*this);
+    if (!draws && !hasContents_)
+        return;
+    hasContents_ = draws;
+    contentsChanged_ = contentsAreStale_ = true;
+    setNeedsCommit();
+}
+
+void CALayer::draw(CGContext& context) {
+    if (delegate_)
+        delegate_->drawLayer(*this, context);
+}
+
+// The tree's mark stays while the layer displays, so that marking its sublayers does not climb any further.
+void CALayer::displayTree() {
+    displayIfNeeded();
+    treeNeedsDisplay_ = needsDisplay_;
+    std::vector<Ref<CALayer>> marked;
+    forEachChild([&](CALayer& child) {
+        if (child.treeNeedsDisplay_)
+            marked.emplace_back(&child);
+    });
+    for (const auto& child : marked)
+        if (child->superlayer_ == this)
+            child->displayTree();
+}
+
+void CALayer::setNeedsRepaint() {
+    if (extras_)
+        extras_->presentation = nullptr;
+    needsRepaint_ = true;
+    setNeedsCommit();
+}
+
+// A marked layer's ancestors are marked already, and its compositor has been told.
+void CALayer::setNeedsCommit() {
+    if (needsCommit_)
+        return;
+    needsCommit_ = true;
+    if (superlayer_)
+        superlayer_->setNeedsCommit();
+    else
+        requestFrame();
+}
+
+void CALayer::setTreeNeedsDisplay() {
+    if (treeNeedsDisplay_)
+        return;
+    treeNeedsDisplay_ = true;
+    if (superlayer_)
+        superlayer_->setTreeNeedsDisplay();
+    else
+        requestFrame();
+}
+
+void CALayer::requestFrame() {
+    if (extras_ && extras_->compositor)
+        extras_->compositor->requestFrame();
+}
+
+const LayerProperty* CALayer::property(std::string_view key) const {
+    return LayerProperty::find(properties, key);
+}
+
+CAValue CALayer::value(std::string_view key) const {
+    if (const LayerProperty* builtIn = property(key))
+        return builtIn->get(*this);
+    if (extras_)
+        if (const auto found = extras_->customValues.find(key); found != extras_->customValues.end())
+            return found->second;
+    return {};
+}
+
+void CALayer::setValue(const CAValue& value, std::string_view key) {
+    if (const LayerProperty* builtIn = property(key))
+        return builtIn->set(*this, value);
+    if (value == this->value(key))
+        return;
+    willChange(key);
+    extras().customValues[std::string(key)] = value;
+    presentedValueDidChange(key);
+}
+
+bool CALayer::needsDisplayForKey(std::string_view) const {
+    return false;
+}
+
+Ref<CABasicAnimation> CALayer::action(std::string_view key) {
+    if (delegate_ && !delegate_->layerShouldAnimate(*this, key))
+        return nullptr;
+    if (auto animation = defaultAction(key))
+        return animation;
+    if (key == "path" || !property(key))
+        return nullptr;
+    auto animation = make<CABasicAnimation>();
+    animation->setTimingFunction(CATransaction::animationTimingFunction().value_or(
+        CAMediaTimingFunction::named(CAMediaTimingFunctionName::default_)));
+    return animation;
+}
+
+Ref<CABasicAnimation> CALayer::defaultAction(std::string_view) const {
+    return nullptr;
+}
+
+/// Starts the action for a property, or else ends its animation, and tells which.
+bool CALayer::willChange(std::string_view key) {
+    if (key.empty())
+        return false;
+    if (committed_ && superlayer_ && !CATransaction::disableActions()) {
+        if (const auto animation = action(key); animation && FrameAnimation::wouldAnimate(animation.get())) {
+            addAnimation(*animation, key);
+            return true;
+        }
+    }
+    removeAnimation(key);
+    return false;
+}
+
+void CALayer::addAnimation(const CABasicAnimation& animation, std::string_view key) {
+    const std::string name(key), keyPath = animation.keyPath().empty() ? name : animation.keyPath();
+    const auto step = [name](CALayer& self, CGFloat progress) { self.animationDidStep(name, progress); };
+    Extras::Animation added{
+        .key = name,
+        .keyPath = keyPath,
+        .from = isAbsent(animation.fromValue()) ? shown().value(keyPath) : animation.fromValue(),
+        .to = animation.toValue(),
+        .frames = make<FrameAnimation>(weakly(this, step), &animation),
+    };
+    removeAnimation(name);
+    extras().animations.push_back(std::move(added));
+    presentedValueDidChange(keyPath);
+}
+
+void CALayer::removeAnimation(std::string_view key) {
+    if (!extras_)
+        return;
+    const auto found = std::ranges::find(extras_->animations, key, &Extras::Animation::key);
+    if (found == extras_->animations.end())
+        return;
+    const std::string keyPath = found->keyPath;
+    extras_->animations.erase(found);
+    presentedValueDidChange(keyPath);
+}
+
+std::vector<std::string> CALayer::animationKeys() const {
+    std::vector<std::string> keys;
+    if (extras_)
+        for (const auto& animation : extras_->animations)
+            keys.push_back(animation.key);
+    return keys;
+}
+
+void CALayer::animationDidStep(std::string_view key, CGFloat progress) {
+    auto& animation = *std::ranges::find(extras_->animations, key, &Extras::Animation::key);
+    if (!animation.frames->isRunning())
+        return removeAnimation(key);
+    animation.progress = progress;
+    presentedValueDidChange(animation.keyPath);
+}
+
+void CALayer::presentedValueDidChange(std::string_view keyPath) {
+    extras_->presentation = nullptr;
+    if (property(keyPath))
+        setNeedsRepaint();
+    else if (needsDisplayForKey(keyPath))
+        setNeedsDisplay();
+}
+
+Ref<CALayer> CALayer::makeCopy() const {
+    return make<CALayer>(*this);
+}
+
+Ref<CALayer> CALayer::presentation() const {
+    if (!extras_ || extras_->animations.empty())
+        return nullptr;
+    if (!extras_->presentation) {
+        const Ref<CALayer> copy = makeCopy();
+        for (const auto& animation : extras_->animations) {
+            const CAValue to = isAbsent(animation.to) ? value(animation.keyPath) : animation.to;
+            copy->setValue(interpolate(animation.from, to, animation.progress), animation.keyPath);
+        }
+        extras_->presentation = copy;
+    }
+    return extras_->presentation;
+}
+
+const CALayer& CALayer::shown() const {
+    const CALayer* copy = extras_ ? presentation().get() : nullptr;
+    return copy ? *copy : *this;
+}
+
+}  // namespace NuvriUIKit

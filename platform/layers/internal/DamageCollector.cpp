@@ -1,0 +1,59 @@
+#include "platform/layers/internal/DamageCollector.h"
+
+#include "platform/layers/internal/LayerExtras.h"
+#include "platform/layers/internal/LayerLook.h"
+
+#include <algorithm>
+#include <span>
+
+namespace NuvriUIKit {
+
+std::vector<CGRect> DamageCollector::commit(CALayer& root) {
+    DamageCollector collector;
+    if (root.needsCommit_)
+        collector.collect(root);
+    return std::move(collector.rects_);
+}
+
+// The rectangles that a layer and its children add are in its own coordinates, until it hands them to its superlayer.
+void DamageCollector::collect(CALayer& layer) {
+    const std::size_t first = rects_.size();
+    layer.forEachChild([this](CALayer& child) {
+        if (child.needsCommit_)
+            collect(child);
+    });
+
+    const LayerLook look(layer);
+    const CGRect& bounds = look.shown().bounds();
+    if (layer.contentsChanged_)
+        rects_.push_back(withinReach(bounds));
+    if (layer.extras_ && !layer.extras_->vacated.isEmpty())
+        rects_.push_back(std::exchange(layer.extras_->vacated, {}));
+
+    const CGAffineTransform transform = look.shown().transformToSuperlayer();
+    const bool shows = look.isVisible() && transform.isInvertible();
+    const CGRect body = shows ? look.body() : CGRect{};
+    const auto outside = [&](const CGRect& rect) {
+        return rect.isEmpty() ? CGRect{} : withinReach(transform.apply(rect));
+    };
+    const CGRect oldExtent = std::exchange(layer.extent_, outside(look.spread(body)));
+
+    const bool isSpread = look.isRasterized() || (look.shadow() && !look.castsOutlineOnly());
+    layer.pictureIsStale_ |= layer.needsRepaint_ || (isSpread && rects_.size() > first);
+    if (layer.needsRepaint_ || !shows) {
+        rects_.resize(first);
+        rects_.insert(rects_.end(), {oldExtent, layer.extent_});
+    } else {
+        for (CGRect& rect : std::span(rects_).subspan(first)) {
+            const CGRect clipped = look.shown().masksToBounds() ? rect.intersection(bounds) : rect;
+            rect = outside(isSpread ? look.spread(clipped) : clipped);
+        }
+    }
+    const auto isEmpty = [](const CGRect& rect) { return rect.isEmpty(); };
+    rects_.erase(std::remove_if(rects_.begin() + std::ptrdiff_t(first), rects_.end(), isEmpty), rects_.end());
+
+    layer.committed_ = true;
+    layer.needsCommit_ = layer.needsRepaint_ = layer.contentsChanged_ = false;
+}
+
+}  // namespace NuvriUIKit

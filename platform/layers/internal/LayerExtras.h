@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/layers/CALayer.h"
+#include "platform/layers/FrameAnimation.h"
+
+#include <map>
+
+namespace NuvriUIKit {
+
+class Compositor;
+
+/// The properties that most layers leave at their defaults.
+struct CALayer::Rare {
+    CGPoint anchorPoint{0.5, 0.5};
+    CATransform3D transform;
+    std::optional<CGColor> shadowColor = CGColor::black();
+    CGSize shadowOffset{0, -3};
+    CGFloat shadowRadius = 3;
+    float shadowOpacity = 0;
+    CGFloat rasterizationScale = 1;
+};
+
+/// All that a layer makes only once it needs it.
+struct CALayer::Extras {
+    struct Animation {
+        std::string key;
+        std::string keyPath;
+        CAValue from;
+        CAValue to;
+        Ref<FrameAnimation> frames;
+        CGFloat progress = 0;
+    };
+
+    Rare rare;
+    Ref<CALayer> mask;
+    std::map<std::string, CAValue, std::less<>> customValues;
+    std::vector<Animation> animations;
+
+    /// Made when it is asked for, and dropped at every change.
+    Ref<CALayer> presentation;
+
+    /// The box around what the sublayers that left since the last frame had painted.
+    CGRect vacated;
+
+    /// Set on a root layer only.
+    Compositor* compositor = nullptr;
+};
+
+/// Visits the mask, then the sublayers. `visit` must leave the tree as it is.
+template <class Visit> void CALayer::forEachChild(Visit visit) const {
+    if (CALayer* child = mask())
+        visit(*child);
+    for (const auto& child : sublayers_)
+        visit(*child);
+}
+
+}  // namespace NuvriUIKit

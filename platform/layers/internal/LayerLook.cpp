@@ -1,0 +1,120 @@
+#include "platform/layers/internal/LayerLook.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace NuvriUIKit {
+namespace {
+
+constexpr CGRect reach{-1e9, -1e9, 2e9, 2e9};
+constexpr CGFloat largestShadowRadius = 256;
+
+// A cached picture is snapped to its own pixels and then filtered, and each step can move an edge by one of them.
+constexpr CGFloat pictureBleed = 2;
+
+bool shows(const std::optional<CGColor>& color) {
+    return color && color->alpha > 0;
+}
+
+}  // namespace
+
+CGRect withinReach(const CGRect& rect) {
+    if (!rect.isFinite())
+        return {};
+    return reach.contains(rect) ? rect : rect.intersection(reach);
+}
+
+bool LayerLook::hasBackground() const {
+    return shows(shown_.backgroundColor());
+}
+
+bool LayerLook::hasBorder() const {
+    return shown_.borderWidth() > 0 && shows(shown_.borderColor());
+}
+
+CGRect LayerLook::figureBounds() const {
+    return withinReach(shown_.figureBounds());
+}
+
+bool LayerLook::paintsOnce() const {
+    if (shadow())
+        return false;
+    const auto strokes = layer_.sublayers().size() + hasBackground() + hasContents() + hasBorder();
+    return layer_.mask() || (strokes <= 1 && figureBounds().isEmpty());
+}
+
+std::optional<CGShadow> LayerLook::shadow() const {
+    if (!(shown_.shadowOpacity() > 0) || !shows(shown_.shadowColor()))
+        return {};
+    const CGSize offset = shown_.shadowOffset();
+    if (!std::isfinite(offset.width + offset.height + shown_.shadowRadius()))
+        return {};
+    return CGShadow{offset, 2 * std::clamp(shown_.shadowRadius(), 0.0, largestShadowRadius), *shown_.shadowColor()};
+}
+
+bool LayerLook::castsOutlineOnly() const {
+    return shown_.masksToBounds() && hasBackground() && shown_.backgroundColor()->alpha >= 1 && !layer_.mask();
+}
+
+CGRect LayerLook::body() const {
+    CGRect body = figureBounds();
+    for (const auto& sublayer : layer_.sublayers())
+        body = body.union_(sublayer->extent_);
+    if (shown_.masksToBounds())
+        body = body.intersection(shown_.bounds());
+    if (hasBackground() || hasContents() || hasBorder())
+        body = body.union_(withinReach(shown_.bounds()));
+    return layer_.mask() ? body.intersection(layer_.mask()->extent_) : body;
+}
+
+CGRect LayerLook::spread(const CGRect& rect) const {
+    if (rect.isEmpty())
+        return {};
+    CGRect result = rect;
+    if (const auto cast = shadow())
+        result = result.union_(withinReach(cast->extent(rect)).insetBy(-pictureBleed, -pictureBleed));
+    if (isRasterized()) {
+        const CGFloat bleed = pictureBleed / shown_.rasterizationScale();
+        result = result.insetBy(-bleed, -bleed);
+    }
+    return result;
+}
+
+void LayerLook::paintBackground(CGContext& context) const {
+    if (hasBackground())
+        fillOutline(context, *shown_.backgroundColor());
+}
+
+void LayerLook::paintFigure(CGContext& context) const {
+    if (figureBounds().isEmpty())
+        return;
+    const CGContext::SavedState saved(context);
+    shown_.paintFigure(context);
+}
+
+void LayerLook::paintBorder(CGContext& context) const {
+    if (!hasBorder())
+        return;
+    CGPath ring = shown_.outline();
+    if (2 * shown_.borderWidth() < std::min(shown_.bounds().width(), shown_.bounds().height()))
+        ring.addPath(shown_.outline(shown_.borderWidth()));
+    context.setFillColor(*shown_.borderColor());
+    context.fill(ring, CGPathFillRule::evenOdd);
+}
+
+void LayerLook::fillOutline(CGContext& context, const CGColor& color) const {
+    context.setFillColor(color);
+    if (isRounded())
+        context.fill(shown_.outline());
+    else
+        context.fill(shown_.bounds());
+}
+
+void LayerLook::clipToOutline(CGContext& context) const {
+    if (isRounded())
+        context.clip(shown_.outline());
+    else
+        context.clip(shown_.bounds());
+}
+
+}  // namespace NuvriUIKit

@@ -1,0 +1,132 @@
+#include "platform/layers/internal/PictureCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace NuvriUIKit {
+namespace {
+
+// A picture of a larger layer holds what is in sight and a margin, so that scrolling seldom has it drawn again.
+constexpr CGFloat longestWholeSide = 1024;
+constexpr CGFloat scrollMargin = 256;
+
+constexpr CGFloat mostPixelsPerSide = 8192;
+constexpr std::uint32_t alphaBits = 0xff000000;
+
+int pixelsAlong(CGFloat length, CGFloat scale) {
+    return static_cast<int>(std::lround(length * scale));
+}
+
+template <class T> std::size_t hashOfBytes(std::span<const T> values) {
+    return std::hash<std::string_view>()({reinterpret_cast<const char*>(values.data()), values.size_bytes()});
+}
+
+/// Takes the colour out of the silhouette, which has no bearing on the shadow.
+std::size_t fingerprintOf(Bitmap& silhouette, const CGShadow& shadow) {
+    for (std::uint32_t& pixel : silhouette.pixels())
+        pixel &= alphaBits;
+    const CGFloat settings[] = {CGFloat(silhouette.pixelWidth()),
+                                silhouette.scale(),
+                                shadow.blur,
+                                shadow.color.red,
+                                shadow.color.green,
+                                shadow.color.blue,
+                                shadow.color.alpha};
+    return hashOfBytes<std::uint32_t>(silhouette.pixels()) ^ hashOfBytes<CGFloat>(settings);
+}
+
+Ref<Bitmap> shadowOf(const Bitmap& silhouette, CGShadow shadow) {
+    const CGFloat scale = silhouette.scale();
+    const int margin = static_cast<int>(std::ceil(CGShadow{.blur = shadow.blur}.extent({}).maxX() * scale));
+    const auto bitmap =
+        Bitmap::withPixelSize({silhouette.pixelWidth() + 2 * margin, silhouette.pixelHeight() + 2 * margin}, scale);
+
+    // The silhouette stands beside the bitmap, and only its shadow falls on it.
+    CGContext context(*bitmap);
+    shadow.offset = {bitmap->size().width, 0};
+    context.setShadow(shadow);
+    context.draw(silhouette, silhouette.bounds().offsetBy(margin / scale - shadow.offset.width, margin / scale));
+    return bitmap;
+}
+
+}  // namespace
+
+void Picture::cover(const CGRect& newWhole, const CGRect& visible, CGFloat wantedScale) {
+    const CGRect needed = newWhole.intersection(visible);
+    if (!isStale && newWhole == whole && (needed.isEmpty() || area.contains(needed)))
+        return;
+    isStale = true;
+    whole = newWhole;
+    const bool isSmall = whole.width() <= longestWholeSide && whole.height() <= longestWholeSide;
+    const CGRect wanted = isSmall ? whole : whole.intersection(needed.insetBy(-scrollMargin, -scrollMargin));
+    scale = std::min(wantedScale, mostPixelsPerSide / std::max({wanted.width(), wanted.height(), 1.0}));
+    area = wanted.integral(scale).union_(wanted);
+}
+
+Ref<Bitmap> Picture::render(const std::function<void(CGContext&)>& paint) const {
+    const CGRect target = area;
+    const auto result =
+        Bitmap::withPixelSize({pixelsAlong(target.width(), scale), pixelsAlong(target.height(), scale)}, scale);
+    CGContext context(*result);
+    if (isFlipped)
+        context.concatenate({1, 0, 0, -1, -target.minX(), target.maxY()});
+    else
+        context.translateBy(-target.minX(), -target.minY());
+    paint(context);
+    return result;
+}
+
+void Picture::draw(CGContext& context) const {
+    if (!bitmap)
+        return;
+    const CGContext::SavedState saved(context);
+    context.concatenate({1, 0, 0, isFlipped ? -1.0 : 1.0, area.midX(), area.midY()});
+    context.draw(*bitmap, bitmap->bounds().offsetBy(-bitmap->size().width / 2, -bitmap->size().height / 2));
+}
+
+Picture& PictureCache::use(const CALayer& layer, Kind kind, const CGRect& place) {
+    Picture& picture = pictures_[std::size_t(kind)][&layer];
+    picture.place = place;
+    picture.pass = pass_;
+    return picture;
+}
+
+Picture* PictureCache::find(const CALayer& layer, Kind kind) {
+    Pictures& pictures = pictures_[std::size_t(kind)];
+    const auto found = pictures.find(&layer);
+    return found == pictures.end() ? nullptr : &found->second;
+}
+
+void PictureCache::blur(Picture& picture, Bitmap& silhouette, const CGShadow& shadow) const {
+    const std::size_t fingerprint = fingerprintOf(silhouette, shadow);
+    const Pictures& shadows = pictures_[std::size_t(Kind::shadow)];
+    const auto alike = std::ranges::find_if(
+        shadows, [&](const auto& other) { return other.second.bitmap && other.second.fingerprint == fingerprint; });
+    picture.bitmap = alike != shadows.end() ? alike->second.bitmap : shadowOf(silhouette, shadow);
+    picture.fingerprint = fingerprint;
+}
+
+// A layer cannot leave sight without damaging the place where it was.
+void PictureCache::dropUnseen(const Region& damage, const CGRect& sight) {
+    for (Pictures& pictures : pictures_) {
+        std::erase_if(pictures, [&](const auto& entry) {
+            const Picture& picture = entry.second;
+            return picture.pass != pass_ && (damage.intersects(picture.place) || !sight.intersects(picture.place));
+        });
+    }
+}
+
+std::size_t PictureCache::pixelCount() const {
+    std::unordered_map<const Bitmap*, std::size_t> bitmaps;
+    for (const Pictures& pictures : pictures_)
+        for (const auto& [layer, picture] : pictures)
+            if (picture.bitmap)
+                bitmaps[picture.bitmap.get()] = picture.bitmap->pixels().size();
+    std::size_t count = 0;
+    for (const auto& [bitmap, pixels] : bitmaps)
+        count += pixels;
+    return count;
+}
+
+}  // namespace NuvriUIKit

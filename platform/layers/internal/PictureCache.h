@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/CGContext.h"
+#include "platform/graphics/Region.h"
+
+#include <array>
+#include <functional>
+#include <unordered_map>
+
+namespace NuvriUIKit {
+
+class CALayer;
+
+/// Pixels kept for a layer, in the layer's own coordinates.
+struct Picture {
+    /// What was drawn, or is about to be, and the whole of which that is a part.
+    CGRect area;
+    CGRect whole;
+
+    /// None when the drawing left no mark. A shadow's bitmap reaches beyond `area`, by the same margin on every side.
+    Ref<Bitmap> bitmap;
+    CGFloat scale = 1;
+    bool isFlipped = false;
+    bool isStale = true;
+    bool wasDrawn = false;
+
+    /// Equal for shadows that look alike.
+    std::size_t fingerprint = 0;
+
+    /// Where and in which pass the picture was last in sight.
+    CGRect place;
+    unsigned pass = 0;
+
+    /// Chooses the area so that it holds all of `newWhole` that is `visible`, and turns stale if that is a change.
+    void cover(const CGRect& newWhole, const CGRect& visible, CGFloat wantedScale);
+
+    /// A new bitmap of what `paint` draws in the area.
+    Ref<Bitmap> render(const std::function<void(CGContext&)>& paint) const;
+
+    void draw(CGContext& context) const;
+};
+
+/// The pictures of the layers in sight. A layer serves only as a key, and may be long gone.
+class PictureCache {
+public:
+    enum class Kind { contents, shadow, raster };
+
+    void beginPass() { ++pass_; }
+
+    /// The picture, new if need be, which in this pass shows at `place` in the compositor.
+    Picture& use(const CALayer& layer, Kind kind, const CGRect& place);
+    Picture* find(const CALayer& layer, Kind kind);
+
+    /// Turns a silhouette into the shadow's bitmap, unless a like shadow is at hand.
+    void blur(Picture& picture, Bitmap& silhouette, const CGShadow& shadow) const;
+
+    /// Drops the pictures that this pass did not meet although it went over their place.
+    void dropUnseen(const Region& damage, const CGRect& sight);
+    void clear() { pictures_ = {}; }
+    std::size_t pixelCount() const;
+
+private:
+    using Pictures = std::unordered_map<const CALayer*, Picture>;
+
+    std::array<Pictures, 3> pictures_;
+    unsigned pass_ = 0;
+};
+
+}  // namespace NuvriUIKit
