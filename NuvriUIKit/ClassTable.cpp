@@ -1,15 +1,19 @@
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
+#include "platform/controls/NSImageView.h"
 #include "platform/core/NSClass.h"
 #include "platform/graphics/NSColor.h"
 #include "platform/graphics/NSImage.h"
+#include "platform/views/NSViewController.h"
+#include "platform/views/NSWindow.h"
 
 namespace NuvriUIKit {
 namespace {
 
 // One row for each class that archives and interface files may name, sorted.
 constexpr NSClass classes[] = {
-    NSClass::of<NRUKThemedColor>(), NSClass::of<NSColor>(),       NSClass::of<NSImage>(),
-    NSClass::of<NSObject>(),        NSClass::of<NSSystemColor>(),
+    NSClass::of<NRUKThemedColor>(),  NSClass::of<NSColor>(),  NSClass::of<NSImage>(),       NSClass::of<NSControl>(),
+    NSClass::of<NSImageView>(),      NSClass::of<NSObject>(), NSClass::of<NSPanel>(),       NSClass::of<NSView>(),
+    NSClass::of<NSViewController>(), NSClass::of<NSWindow>(), NSClass::of<NSSystemColor>(),
 };
 
 }  // namespace

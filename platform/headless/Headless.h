@@ -59,7 +59,7 @@ public:
     void advance(Duration interval);
 
     /// Queues a step for the moment when the application next waits in a loop of its own (a drag, a modal panel). A
-    /// loop that finds no step left ends as if no event could ever come.
+    /// loop that finds no step left ends as if no event could ever come. What a step does is handled after it returns.
     void later(Callback<void()> step);
 
     void move(Spot spot, Modifiers modifiers = {});
@@ -140,15 +140,15 @@ private:
 
     void send(NSEvent event);
     void sendPointer(NSEvent event);
-    void sendButton(Spot spot, Modifiers modifiers, Button button, int clickCount);
+    void sendButtonDown(Spot spot, Modifiers modifiers, Button button, int clickCount);
     void sendKeyPress(NSEvent event);
-    void followPointer();
-    void deliverFileAnswers();
+    void deliverFileAnswer();
     NSWindow* windowUnderPointer() const;
 
     CGFloat scale_;
     NSAppearance appearance_ = NSAppearance::aqua;
     NSTimeInterval now_ = 0;
+    NSTimeInterval horizon_ = 0;
     NSTimeInterval epoch_ = 1710504000;
     bool isScreenReaderActive_ = false;
     std::optional<std::string> clipboard_;
@@ -158,6 +158,7 @@ private:
     CGPoint pointer_;
     Weak<NSWindow> pointerWindow_;
     int buttonsDown_ = 0;
+    bool isLeftButtonDown_ = false;
     std::optional<std::uint16_t> heldKey_;
 
     std::deque<Callback<void()>> steps_;

@@ -53,6 +53,8 @@ public:
     /// The windows on screen, from back to front. The application owns them until they are ordered out.
     const std::vector<Ref<NSWindow>>& windows() const { return windows_; }
 
+    void closeAllWindows();
+
     /// The window that gets the keyboard; none while another application is active.
     NSWindow* keyWindow() const { return isActive_ ? keyWindow_.get() : nullptr; }
 
@@ -91,6 +93,7 @@ public:
 private:
     friend class NSEventMonitor;
     friend class NSWindow;
+    friend class PointerRouter;
 
     using Monitors = std::vector<Weak<NSEventMonitor>>;
 
@@ -103,11 +106,13 @@ private:
     void countClicks(NSEvent& event);
     NSEvent dequeue(const std::deque<NSEvent>::iterator& position);
     void sendEvent(const NSEvent& event);
+    static void didWithhold(const NSEvent& event);
     bool acceptsInput(const NSWindow& window) const;
     static bool isSwallowed(const Monitors& monitors, const NSEvent& event);
 
     void setKeyWindow(NSWindow* window);
-    void keyStateDidChange();
+    void keyWindowDidChange(const Ref<NSWindow>& previous);
+    void inputStateDidChange();
     void updateTextInputSite();
     void updateEnvironment();
 

@@ -2,8 +2,7 @@
 
 #include "platform/core/Callback.h"
 #include "platform/core/NSAppearance.h"
-#include "platform/core/OptionSet.h"
-#include "platform/layers/CALayerDelegate.h"
+#include "platform/layers/CALayer.h"
 #include "platform/views/NSResponder.h"
 #include "platform/views/layout/NSLayoutAnchor.h"
 
@@ -11,9 +10,6 @@
 
 namespace NuvriUIKit {
 
-class CABasicAnimation;
-class CALayer;
-class CGContext;
 class NSTrackingArea;
 class NSViewController;
 class NSWindow;
@@ -29,15 +25,8 @@ class NSView : public NSResponder, protected CALayerDelegate {
 public:
     class Animator;
 
-    enum class Autoresizing : std::uint8_t {
-        minXMargin = 1,
-        width = 2,
-        maxXMargin = 4,
-        minYMargin = 8,
-        height = 16,
-        maxYMargin = 32,
-    };
-    using AutoresizingMask = OptionSet<Autoresizing>;
+    using Autoresizing = CAAutoresizing;
+    using AutoresizingMask = CAAutoresizingMask;
 
     enum class Ordering { above, below };
 
@@ -175,9 +164,6 @@ public:
     virtual void viewWillDraw() {}
     virtual void updateLayer() {}
 
-    /// Draws into the current graphics context. A view that is out of sight is not asked until it comes into sight.
-    virtual void draw(const CGRect& dirtyRect);
-
     /// While the view is first responder, the window draws a ring around whatever `drawFocusRingMask` fills within
     /// `focusRingMaskBounds`.
     virtual CGRect focusRingMaskBounds() const { return {}; }
@@ -239,8 +225,9 @@ protected:
     void cancelAnimation(std::string_view key);
 
     void displayLayer(CALayer& layer) override;
-    bool drawsLayer(const CALayer& layer) const override;
+    bool layerDraws(const CALayer& layer) const override;
     void drawLayer(CALayer& layer, CGContext& context) override;
+    bool layerShouldAnimate(const CALayer& layer, std::string_view key) const override;
 
     Elements naturalAccessibilityChildren() const override;
 
@@ -252,14 +239,28 @@ private:
 
     struct Extras;
 
+    /// Draws into the current graphics context. A view that is out of sight is not asked until it comes into sight.
+    /// Overrides have no base to call: reaching this one shows that the class draws nothing and needs no pixels.
+    virtual void draw(const CGRect& dirtyRect);
+
     Extras& extras();
     void detach();
     void moveToWindow(NSWindow* window);
-    void environmentDidChange(bool appearanceChanged);
-    void placeLayer();
+    void followAppearance();
+    void redisplayTree();
+    void updateLayerShadow();
+    void setController(NSViewController* controller);
+    NSResponder* enclosingResponder() const;
+
+    bool isUnder(CGPoint pointInSuperview, bool superviewIsFlipped) const {
+        return !isHidden_ && NSMouseInRect(pointInSuperview, frame_, superviewIsFlipped);
+    }
     void setNeedsTrackingUpdate();
+    void forgetTrackedPlaces();
+    bool updateTrackingAreasIfMoved(const CGRect& visibleRect);
+
     CGAffineTransform transformToSuperview() const;
-    CGAffineTransform transformToAncestor(const NSView* ancestor) const;
+    CGAffineTransform transformToWindow() const;
     CGAffineTransform transformTo(const NSView* view) const;
 
     // What the layout engine is told, and asked. Defined in layout/NSView+Layout.cpp.
@@ -285,7 +286,6 @@ private:
     bool postsBoundsChanges_ = false;
     bool needsTrackingUpdate_ = false;
     bool descendantNeedsTrackingUpdate_ = false;
-    bool drawsNothing_ = false;
     /// The appearance that the view last heard of.
     NSAppearance knownAppearance_;
 };
@@ -314,7 +314,7 @@ private:
     using Setter = Callback<void(NSView&, CGFloat)>;
 
     void animateNumber(std::string_view key, Change change, const Setter& setter) const;
-    void animate(std::string_view key, const CABasicAnimation* animation, const Setter& step) const;
+    void animate(std::string_view key, const CABasicAnimation* timing, const Setter& step) const;
 
     NSView& view_;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/NSAppearance.h"
 #include "platform/views/NSResponder.h"
 #include "platform/views/events/NSEvent.h"
 
@@ -11,12 +12,12 @@ class BackendWindow;
 class Bitmap;
 class CGContext;
 class Compositor;
+class FocusRing;
+class FrameAnimation;
 class NSColor;
 class NSView;
 class NSViewController;
 class PointerRouter;
-class FocusRing;
-class CALayer;
 
 /// How a sheet or a modal panel ended. A host may use any other number.
 using NSModalResponse = int;
@@ -81,6 +82,9 @@ public:
     void setContentSize(CGSize size);
     void center();
 
+    /// Moves the window with the pointer, from that event until the button comes up.
+    void performDrag(const NSEvent& event);
+
     /// The sizes that the content's constraints allow.
     SizeLimits contentSizeLimits();
 
@@ -89,15 +93,18 @@ public:
     CGRect convertToScreen(const CGRect& rect) const { return {convertToScreen(rect.origin), rect.size}; }
 
     /// Pixels to the point; set by the backend.
-    CGFloat backingScaleFactor() const { return scale_; }
+    CGFloat backingScaleFactor() const;
     void setBackingScaleFactor(CGFloat scale);
 
     bool isVisible() const { return isVisible_; }
     void orderFront();
     void makeKeyAndOrderFront();
 
-    /// Takes the window and its children off the screen. If nobody else owns it, it goes once the current event ends.
+    /// Takes the window off the screen, along with its children, and away from its parent. If nobody else owns it, it
+    /// goes once the current event ends.
     void orderOut();
+
+    /// Ends the window's sheets, closes its children and orders it out.
     virtual void close();
 
     /// What the desktop's close button does: closes the window unless a sheet or a modal window holds it.
@@ -107,6 +114,7 @@ public:
     void addChildWindow(Ref<NSWindow> child);
     void removeChildWindow(NSWindow& child);
     NSWindow* parentWindow() const { return parent_.get(); }
+    NSWindow& topLevelWindow() { return parent_ ? parent_.get()->topLevelWindow() : *this; }
     const std::vector<Ref<NSWindow>>& childWindows() const { return children_; }
 
     /// Shows `sheet` over this window, which takes no input until `endSheet`. A second sheet waits for the first.
@@ -156,7 +164,6 @@ public:
     NSAccessibilityRole accessibilityRole() const override;
     std::string accessibilityTitle() const override;
     CGRect accessibilityFrame() const override { return frame_; }
-    NSAccessibilityElement* accessibilityParent() const override { return parent_.get(); }
 
 protected:
     ~NSWindow() override;
@@ -166,6 +173,7 @@ protected:
 private:
     friend class NSApplication;
     friend class NSView;
+    friend class PointerRouter;
 
     struct Sheet {
         Ref<NSWindow> window;
@@ -173,16 +181,20 @@ private:
     };
 
     void sendEvent(const NSEvent& event);
-    void sendText(const NSEvent& event) const;
     void didBecomeKey();
-    void environmentDidChange();
+    void followEnvironment();
+    void redisplayEverything();
+    void trackingAreasDidChange();
+    void releaseContentView();
 
     void setNeedsFrame();
+    void bringViewsUpToDate();
     void present();
     void updateBackground();
 
-    void takeSizeIfUnsized();
+    CGRect frameKeepingTopLeft(CGSize size) const;
     void moveFrame(CGRect frame);
+    void hide();
     void showAttachedSheet();
     void placeAttachedSheet();
     void passKeyOn();
@@ -193,11 +205,10 @@ private:
     StyleMask styleMask_;
     std::string title_;
     CGRect frame_;
-    CGFloat scale_ = 1;
     Ref<NSColor> backgroundColor_;
 
-    Ref<CALayer> rootLayer_;
-    std::unique_ptr<Compositor> compositor_;
+    InterfaceEnvironment knownEnvironment_;
+    Ref<Compositor> compositor_;
     std::unique_ptr<PointerRouter> pointer_;
     std::unique_ptr<FocusRing> focusRing_;
     std::unique_ptr<BackendWindow> backendWindow_;
@@ -205,12 +216,14 @@ private:
     Ref<NSViewController> contentViewController_;
     Ref<NSView> contentView_;
     Weak<NSResponder> firstResponder_;
+    const NSResponder* resigningResponder_ = nullptr;
 
     Weak<NSWindow> parent_;
     std::vector<Ref<NSWindow>> children_;
     Weak<NSWindow> sheetParent_;
     std::vector<Sheet> sheets_;
-    Callback<void()> cancelFrameAnimation_;
+    Ref<FrameAnimation> frameAnimation_;
+    Ref<NSTimer> catchUpTimer_;
 
     bool isOpaque_ = true;
     bool hasShadow_ = false;
@@ -218,7 +231,9 @@ private:
     bool preventsTermination_ = true;
     bool isVisible_ = false;
     bool isFramePending_ = false;
+    bool needsFrame_ = false;
     bool isDisplaying_ = false;
+    bool isLayingOut_ = false;
     bool isClosing_ = false;
     bool needsBackendUpdate_ = false;
     bool needsActivation_ = false;
