@@ -10,11 +10,21 @@ namespace NuvriUIKit {
 namespace {
 
 // One row for each class that archives and interface files may name, sorted.
+// clang-format off
 constexpr NSClass classes[] = {
-    NSClass::of<NRUKThemedColor>(),  NSClass::of<NSColor>(),  NSClass::of<NSImage>(),       NSClass::of<NSControl>(),
-    NSClass::of<NSImageView>(),      NSClass::of<NSObject>(), NSClass::of<NSPanel>(),       NSClass::of<NSView>(),
-    NSClass::of<NSViewController>(), NSClass::of<NSWindow>(), NSClass::of<NSSystemColor>(),
+    NSClass::of<NRUKThemedColor>(),
+    NSClass::of<NSColor>(),
+    NSClass::of<NSControl>(),
+    NSClass::of<NSImage>(),
+    NSClass::of<NSImageView>(),
+    NSClass::of<NSObject>(),
+    NSClass::of<NSPanel>(),
+    NSClass::of<NSSystemColor>(),
+    NSClass::of<NSView>(),
+    NSClass::of<NSViewController>(),
+    NSClass::of<NSWindow>(),
 };
+// clang-format on
 
 }  // namespace
 
