@@ -99,9 +99,10 @@ std::vector<void*> ConstraintSolver::solve() {
     if (std::exchange(needsSolving_, false)) {
         settle();
         retryConflicts();
+
+        // No best solution leaves a quantity at the horizon: one that stays there bears a force of rounding errors.
         const auto isAway = [this](Quantity quantity) { return states_[quantity].flight != Side::on; };
-        if (std::ranges::any_of(std::exchange(fled_, {}), isAway))
-            renewForces();
+        isWorn_ = std::ranges::any_of(std::exchange(fled_, {}), isAway) || isWorn_;
     }
     return std::exchange(moved_, {});
 }
@@ -184,21 +185,10 @@ void ConstraintSolver::settle() {
             moved_.push_back(states_[quantity].owner);
         if (pullsLeft > 0 && tableau_.isDependent(quantity) &&
             canPullHarder(quantity, sideOf(quantity, absoluteTolerance))) {
-            --pullsLeft;
+            isWorn_ = --pullsLeft == 0 || isWorn_;
             pull(quantity);
         }
     }
-}
-
-// No best solution leaves a quantity at the horizon. One that stays there bears a force made of rounding errors.
-void ConstraintSolver::renewForces() {
-    for (const Quantity quantity : tableau_.quantities()) {
-        states_[quantity].force.clear();
-        markUnbalanced(quantity);
-    }
-    settle();
-    retryConflicts();
-    fled_.clear();
 }
 
 ConstraintSolver::Side ConstraintSolver::sideOf(Quantity quantity, double tolerance) const {

@@ -61,6 +61,10 @@ public:
     /// Whether any constraint speaks of the variable.
     bool isConstrained(Quantity variable) const { return tableau_.isDependent(variable) || tableau_.isUsed(variable); }
 
+    /// Whether rounding errors have built up, as they can over many changes to a tangle of multipliers. The owner
+    /// should then hand the same goals to a new solver.
+    bool isWorn() const { return isWorn_ || tableau_.isWorn(); }
+
     /// How many quantities were recomputed or looked at so far: a measure of work that no clock disturbs.
     std::size_t effort() const { return effort_; }
 
@@ -106,7 +110,6 @@ private:
     void place(Quantity independent);
 
     void settle();
-    void renewForces();
     Side sideOf(Quantity quantity, double tolerance) const;
     bool canPullHarder(Quantity quantity, Side side) const;
     void pull(Quantity quantity);
@@ -129,6 +132,7 @@ private:
     std::vector<Quantity> fled_;
     std::vector<void*> moved_;
     bool needsSolving_ = false;
+    bool isWorn_ = false;
     std::size_t effort_ = 0;
 
     Force fullPull_;

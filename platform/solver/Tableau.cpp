@@ -7,8 +7,10 @@ namespace NuvriUIKit {
 namespace {
 
 // Too small to pivot on, and what tells a value from the same one computed in another order.
-constexpr double negligibleCoefficient = 1e-10;
+constexpr double negligibleCoefficient = 1e-8;
 constexpr double negligibleChange = 1e-10;
+
+constexpr double wear = 1e-12;
 
 // How many users `tryPivot` follows before it gives up.
 constexpr int pivotPatience = 32;
@@ -26,7 +28,7 @@ Quantity Tableau::addSum(std::span<const LinearTerm> terms) {
     const Quantity sum = allocate();
     visits_.clear();
     for (const auto& [quantity, coefficient] : terms)
-        visit(quantity).add(coefficient);
+        accumulate(quantity, coefficient);
     collectTerms();
     define(sum, terms_);
     return sum;
@@ -46,14 +48,6 @@ Quantity Tableau::allocate() {
     vacant_.pop_back();
     cells_.renew(quantity);
     return quantity;
-}
-
-std::vector<Quantity> Tableau::quantities() const {
-    std::vector<Quantity> live;
-    for (std::uint32_t index = 1; index <= issued_; ++index)
-        if (cells_[Quantity{index}].isLive)
-            live.push_back(Quantity{index});
-    return live;
 }
 
 std::span<const Tableau::Input> Tableau::formula(Quantity quantity) const {
@@ -92,11 +86,11 @@ void Tableau::substituteIntoUsers(Quantity quantity) {
         visits_.clear();
         for (const Input& input : cells_[user].formula) {
             if (input.quantity != quantity) {
-                visit(input.quantity).add(input.coefficient);
+                accumulate(input.quantity, input.coefficient);
                 continue;
             }
             for (const Input& inner : cell.formula)
-                visit(inner.quantity).add(input.coefficient * inner.coefficient);
+                accumulate(inner.quantity, input.coefficient * inner.coefficient);
         }
         collectTerms();
         define(user, terms_);
@@ -190,7 +184,7 @@ std::span<const LinearTerm> Tableau::expand(std::span<const LinearTerm> sum) {
     visits_.clear();
     for (const auto& [quantity, coefficient] : sum) {
         visitInputsFirst(quantity);
-        visit(quantity).add(coefficient);
+        accumulate(quantity, coefficient);
     }
     collectTerms();
     return terms_;
@@ -207,6 +201,14 @@ Tableau::Visit& Tableau::visit(Quantity quantity) {
         visits_.push_back({quantity});
     }
     return visits_[cells_[quantity].visit];
+}
+
+void Tableau::accumulate(Quantity quantity, double share) {
+    double& coefficient = visit(quantity).coefficient;
+    const double remnant = std::abs(coefficient + share);
+    coefficient = cleanSum(coefficient, share);
+    if (coefficient == 0 && remnant > wear * std::abs(share))
+        isWorn_ = true;
 }
 
 // Chains of formulas are as long as the longest stack, so this keeps a stack of its own.
@@ -240,7 +242,7 @@ void Tableau::collectTerms() {
             continue;
         }
         for (const Input& input : cells_[quantity].formula)
-            visits_[cells_[input.quantity].visit].add(coefficient * input.coefficient);
+            accumulate(input.quantity, coefficient * input.coefficient);
     }
     std::ranges::reverse(terms_);
 }

@@ -35,11 +35,13 @@ public:
     void remove(Quantity quantity);
 
     std::size_t size() const { return issued_ - vacant_.size(); }
-    std::vector<Quantity> quantities() const;
     bool isVariable(Quantity quantity) const { return cells_[quantity].isVariable; }
     bool isDependent(Quantity quantity) const { return cells_[quantity].isDependent; }
     bool isUsed(Quantity quantity) const { return !cells_[quantity].users.empty(); }
     std::span<const Input> formula(Quantity quantity) const;
+
+    /// Whether coefficients that should have cancelled have been seen to miss by much more than one rounding.
+    bool isWorn() const { return isWorn_; }
 
     /// Up to date once `nextRefreshed` has run dry.
     double value(Quantity quantity) const { return cells_[quantity].value; }
@@ -95,8 +97,6 @@ private:
         Quantity quantity;
         bool isOpened = false;
         double coefficient = 0;
-
-        void add(double share) { coefficient = cleanSum(coefficient, share); }
     };
 
     struct Descent {
@@ -117,12 +117,14 @@ private:
 
     bool isVisited(Quantity quantity) const;
     Visit& visit(Quantity quantity);
+    void accumulate(Quantity quantity, double share);
     void visitInputsFirst(Quantity root);
     void collectTerms();
 
     QuantityTable<Cell> cells_;
     std::uint32_t issued_ = 0;
     std::vector<Quantity> vacant_;
+    bool isWorn_ = false;
 
     /// The scheduled quantities by depth, and those of one depth that are being worked off.
     std::vector<std::vector<Quantity>> agenda_;
