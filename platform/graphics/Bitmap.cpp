@@ -33,8 +33,12 @@ Ref<Bitmap> Bitmap::withPixelSize(PixelSize size, CGFloat scale) {
     return bitmap;
 }
 
+bool Bitmap::canHold(CGFloat width, CGFloat height) {
+    return width > 0 && height > 0 && std::max(width, height) <= longestSide && width * height <= mostPixels;
+}
+
 void Bitmap::allocate(CGFloat width, CGFloat height) {
-    if (width > 0 && height > 0 && std::max(width, height) <= longestSide && width * height <= mostPixels) {
+    if (canHold(width, height)) {
         pixelSize_ = {static_cast<int>(width), static_cast<int>(height)};
         pixels_.resize(static_cast<std::size_t>(width * height));
     }

@@ -25,6 +25,9 @@ public:
 
     static Ref<Bitmap> withPixelSize(PixelSize size, CGFloat scale = 1);
 
+    /// Whether a bitmap can be that many pixels wide and high.
+    static bool canHold(CGFloat width, CGFloat height);
+
     CGSize size() const { return {pixelWidth() / scale_, pixelHeight() / scale_}; }
     CGRect bounds() const { return {{}, size()}; }
     CGFloat scale() const { return scale_; }

@@ -76,9 +76,11 @@ void fillWithGradient(Canvas& canvas, const CGGradient& gradient, CairoOwner<cai
 /// None where the bitmap cannot be placed.
 Canvas::Painter bitmapPainter(const Bitmap& bitmap, const CGRect& rect, const CGAffineTransform& toDevice) {
     const CGRect pixels{0, 0, CGFloat(bitmap.pixelWidth()), CGFloat(bitmap.pixelHeight())};
-    const CGAffineTransform transform = flipping(pixels).concatenating(mapping(pixels, rect)).concatenating(toDevice);
+    const CGAffineTransform transform = CGAffineTransform::flipping(pixels)
+                                            .concatenating(CGAffineTransform::mapping(pixels, rect))
+                                            .concatenating(toDevice);
     const CGPath outline = CGPath::rect(rect).transformed(toDevice);
-    if (!transform.isInvertible() || !outline.isFinite())
+    if (bitmap.isEmpty() || !transform.isInvertible() || !outline.isFinite())
         return nullptr;
     return [&bitmap, transform, outline](cairo_t* cairo, CGFloat alpha) {
         setPath(cairo, outline);
@@ -282,7 +284,8 @@ void CGContext::stroke(const CGPath& path) {
     const bool hasUsableWidth = style.width > 0 && style.width * deviceScale() < widestStrokeInPixels;
     if (!hasUsableWidth || !devicePath.isFinite())
         return;
-    if (canvas_->blendsBeyondShape()) {
+    // Cairo's strokes cannot be clipped to, and paint their colour where they are told to clear.
+    if (canvas_->blendsBeyondShape() || state.blendMode == CGBlendMode::clear) {
         const CGPath outline = path.dashed(state.dashes.lengths, state.dashes.phase).stroked(style);
         fillDevicePath(*canvas_, outline.transformed(state.transform), CGPathFillRule::winding, state.strokeColor);
         return;

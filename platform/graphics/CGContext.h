@@ -51,6 +51,7 @@ struct CGFontRendering {
 
 /// Draws into a bitmap, in points, with the origin at the bottom left and y pointing up. A shape with a value that is
 /// not finite is skipped, and after a transform without an inverse nothing is drawn until the state is restored.
+/// The smoothing of a curved edge can differ by a few levels with the clip that cuts through the shape.
 class CGContext {
 public:
     /// Saves the graphics state for as long as it lives, and also undoes saves that were left open meanwhile.

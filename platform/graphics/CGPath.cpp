@@ -126,7 +126,7 @@ CGPath CGPath::ellipse(const CGRect& rect) {
     CGPath circle;
     circle.addArc({.radius = 1, .endAngle = fullTurn});
     circle.closeSubpath();
-    return circle.transformed(mapping({-1, -1, 2, 2}, rect));
+    return circle.transformed(CGAffineTransform::mapping({-1, -1, 2, 2}, rect));
 }
 
 void CGPath::moveTo(CGPoint point) {

@@ -60,6 +60,14 @@ CGAffineTransform CGAffineTransform::rotation(CGFloat radians) {
     return {cos, sin, -sin, cos, 0, 0};
 }
 
+CGAffineTransform CGAffineTransform::mapping(const CGRect& from, const CGRect& to) {
+    if (from == to)
+        return {};
+    return translation(to.minX(), to.minY())
+        .scaledBy(to.width() / from.width(), to.height() / from.height())
+        .translatedBy(-from.minX(), -from.minY());
+}
+
 CGAffineTransform CGAffineTransform::concatenating(const CGAffineTransform& next) const {
     const CGPoint origin = next.apply(CGPoint{tx, ty});
     return {a * next.a + b * next.c,

@@ -83,6 +83,12 @@ struct CGAffineTransform {
     static constexpr CGAffineTransform scale(CGFloat x, CGFloat y) { return {x, 0, 0, y, 0, 0}; }
     static CGAffineTransform rotation(CGFloat radians);
 
+    /// Stretches one rectangle over another.
+    static CGAffineTransform mapping(const CGRect& from, const CGRect& to);
+
+    /// Turns a rectangle upside down in its place.
+    static constexpr CGAffineTransform flipping(const CGRect& rect) { return {1, 0, 0, -1, 0, 2 * rect.midY()}; }
+
     /// This transform, then `next`.
     CGAffineTransform concatenating(const CGAffineTransform& next) const;
 

@@ -10,8 +10,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <memory>
+#include <string_view>
 
 namespace NuvriUIKit {
 namespace {
@@ -27,41 +27,24 @@ struct Decoded {
     PixelSize storedSize;
 };
 
-/// `feed` writes the file's bytes to the loader. A picture that would be longer than `longestSide` is decoded smaller.
-template <class Feed> Decoded decodeWith(Feed feed, CGFloat longestSide) {
-    struct Sizing {
-        CGFloat longestSide;
-        PixelSize stored;
-    } sizing{longestSide, {}};
-    const auto sizePrepared = +[](GdkPixbufLoader* loader, int width, int height, Sizing* result) {
-        result->stored = {width, height};
-        if (const CGFloat factor = result->longestSide / std::max(width, height); factor < 1)
-            gdk_pixbuf_loader_set_size(loader, int(std::ceil(width * factor)), int(std::ceil(height * factor)));
-    };
-
-    const std::unique_ptr<GdkPixbufLoader, ObjectRelease> loader(gdk_pixbuf_loader_new());
-    g_signal_connect(loader.get(), "size-prepared", G_CALLBACK(sizePrepared), &sizing);
-    const bool wasFed = feed(loader.get());
-    const bool isWhole = gdk_pixbuf_loader_close(loader.get(), nullptr);
-    GdkPixbuf* pixbuf = wasFed && isWhole ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
-    return {Pixbuf(pixbuf ? g_object_ref(pixbuf) : nullptr), sizing.stored};
-}
-
+/// A picture longer than `longestSide` may be decoded smaller.
 Decoded decodeFile(const std::string& path, CGFloat longestSide = INFINITY) {
     // Opening a pipe or a device could block for ever.
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return {};
-    const auto feed = [&path](GdkPixbufLoader* loader) {
-        std::ifstream file(path, std::ios::binary);
-        std::vector<char> chunk(1 << 16);
-        while (file.read(chunk.data(), std::ssize(chunk)).gcount() > 0) {
-            if (!gdk_pixbuf_loader_write(loader, reinterpret_cast<const guchar*>(chunk.data()), file.gcount(), nullptr))
-                return false;
-        }
-        return file.eof();
-    };
-    return decodeWith(feed, longestSide);
+    PixelSize size;
+    GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), &size.width, &size.height);
+    if (!format || !Bitmap::canHold(size.width, size.height))
+        return {};
+
+    // Only JPEG decodes faster at a smaller size, and the loader that scales would pass a PNG that is cut short.
+    const std::unique_ptr<gchar, decltype(&g_free)> formatName(gdk_pixbuf_format_get_name(format), g_free);
+    if (std::string_view(formatName.get()) == "jpeg" && longestSide < std::max(size.width, size.height)) {
+        const int side = static_cast<int>(longestSide);
+        return {Pixbuf(gdk_pixbuf_new_from_file_at_size(path.c_str(), side, side, nullptr)), size};
+    }
+    return {Pixbuf(gdk_pixbuf_new_from_file(path.c_str(), nullptr)), size};
 }
 
 std::uint32_t premultiplied(const guchar* rgb, std::uint32_t alpha) {
@@ -69,8 +52,8 @@ std::uint32_t premultiplied(const guchar* rgb, std::uint32_t alpha) {
     return alpha << 24 | scaled(rgb[0]) << 16 | scaled(rgb[1]) << 8 | scaled(rgb[2]);
 }
 
-Ref<Bitmap> uprightBitmap(const Decoded& decoded, CGFloat scale) {
-    const Pixbuf upright(decoded.pixbuf ? gdk_pixbuf_apply_embedded_orientation(decoded.pixbuf.get()) : nullptr);
+Ref<Bitmap> uprightBitmap(GdkPixbuf* pixbuf, CGFloat scale) {
+    const Pixbuf upright(pixbuf ? gdk_pixbuf_apply_embedded_orientation(pixbuf) : nullptr);
     if (!upright)
         return nullptr;
     const PixelSize size{gdk_pixbuf_get_width(upright.get()), gdk_pixbuf_get_height(upright.get())};
@@ -135,20 +118,26 @@ std::optional<ImageFileProperties> ImageFile::properties(const std::string& path
 }
 
 Ref<Bitmap> ImageFile::read(const std::string& path, CGFloat scale) {
-    return uprightBitmap(decodeFile(path), scale);
+    return uprightBitmap(decodeFile(path).pixbuf.get(), scale);
 }
 
 Ref<Bitmap> ImageFile::decode(std::span<const std::uint8_t> data, CGFloat scale) {
-    const auto feed = [data](GdkPixbufLoader* loader) {
-        return !data.empty() && gdk_pixbuf_loader_write(loader, data.data(), data.size(), nullptr);
-    };
-    return uprightBitmap(decodeWith(feed, INFINITY), scale);
+    int rowsRead = 0;
+    const auto noteRows =
+        +[](GdkPixbufLoader*, int, int top, int, int height, int* rows) { *rows = std::max(*rows, top + height); };
+    const std::unique_ptr<GdkPixbufLoader, ObjectRelease> loader(gdk_pixbuf_loader_new());
+    g_signal_connect(loader.get(), "area-updated", G_CALLBACK(noteRows), &rowsRead);
+    const bool wasWritten = !data.empty() && gdk_pixbuf_loader_write(loader.get(), data.data(), data.size(), nullptr);
+    const bool wasClosed = gdk_pixbuf_loader_close(loader.get(), nullptr);
+    GdkPixbuf* pixbuf = wasWritten && wasClosed ? gdk_pixbuf_loader_get_pixbuf(loader.get()) : nullptr;
+    return pixbuf && rowsRead >= gdk_pixbuf_get_height(pixbuf) ? uprightBitmap(pixbuf, scale) : nullptr;
 }
 
 Ref<Bitmap> ImageFile::thumbnail(const std::string& path, CGSize maximumSize, bool asIcon) {
     if (!(maximumSize.width >= 1 && maximumSize.height >= 1))
         return nullptr;
-    const Ref<Bitmap> picture = uprightBitmap(decodeFile(path, 2 * std::max(maximumSize.width, maximumSize.height)), 1);
+    const Decoded decoded = decodeFile(path, 2 * std::max(maximumSize.width, maximumSize.height));
+    const Ref<Bitmap> picture = uprightBitmap(decoded.pixbuf.get(), 1);
     if (!picture)
         return nullptr;
 

@@ -5,7 +5,6 @@
 #include "platform/graphics/ImageFile.h"
 #include "platform/graphics/NSColor.h"
 #include "platform/graphics/NSGraphicsContext.h"
-#include "platform/graphics/internal/Arithmetic.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -120,8 +119,8 @@ bool NSImage::isValid() const {
 bool NSImage::drawInContext(CGContext& context, const CGRect& rect, const NSImageDrawingOptions& options) const {
     const CGRect bounds{{}, size_};
     const CGRect source = options.from.isEmpty() ? bounds : options.from;
-    const CGAffineTransform placement = geometry::mapping(source, rect);
-    if (!placement.isInvertible())
+    const CGAffineTransform placement = CGAffineTransform::mapping(source, rect);
+    if (rect.isEmpty() || !placement.isInvertible())
         return false;
 
     const Ref<const NSImage> keep = this;
@@ -129,7 +128,7 @@ bool NSImage::drawInContext(CGContext& context, const CGRect& rect, const NSImag
     context.setAlpha(context.alpha() * options.fraction);
     context.setBlendMode(options.operation);
     if (options.flipped)
-        context.concatenate(geometry::flipping(rect));
+        context.concatenate(CGAffineTransform::flipping(rect));
     context.concatenate(placement);
 
     // On a sheet of its own the image is one shape, however its parts overlap or blend.
@@ -162,10 +161,10 @@ bool NSImage::drawContent(CGContext& context) const {
     const CGContext::SavedState saved(context);
     const NSGraphicsContext current(context, drawsFlipped_);
     const CGRect canvas{{}, drawingSize_};
-    context.concatenate(geometry::mapping(canvas, bounds));
+    context.concatenate(CGAffineTransform::mapping(canvas, bounds));
     context.resetBaseSpace();
     if (drawsFlipped_)
-        context.concatenate(geometry::flipping(canvas));
+        context.concatenate(CGAffineTransform::flipping(canvas));
     context.setFillColor(CGColor::black());
     context.setStrokeColor(CGColor::black());
     context.setStrokeStyle({});

@@ -54,16 +54,4 @@ inline CGFloat scaleOf(const CGAffineTransform& transform) {
     return std::max(std::hypot(transform.a, transform.b), std::hypot(transform.c, transform.d));
 }
 
-/// Maps one upright rectangle onto another.
-inline CGAffineTransform mapping(const CGRect& from, const CGRect& to) {
-    return CGAffineTransform::translation(to.minX(), to.minY())
-        .scaledBy(to.width() / from.width(), to.height() / from.height())
-        .translatedBy(-from.minX(), -from.minY());
-}
-
-/// Turns a rectangle upside down in its place.
-constexpr CGAffineTransform flipping(const CGRect& rect) {
-    return {1, 0, 0, -1, 0, 2 * rect.midY()};
-}
-
 }  // namespace NuvriUIKit::geometry

@@ -17,14 +17,6 @@ Ref<CALayer> artistOf(CALayer& layer) {
     return copy && typeid(*copy) == typeid(layer) ? copy : &layer;
 }
 
-CGAffineTransform stretching(const CGRect& from, const CGRect& to) {
-    if (from == to)
-        return {};
-    return CGAffineTransform::translation(to.minX(), to.minY())
-        .scaledBy(to.width() / from.width(), to.height() / from.height())
-        .translatedBy(-from.minX(), -from.minY());
-}
-
 bool isBlank(const Bitmap& bitmap) {
     return std::ranges::all_of(bitmap.pixels(), [](std::uint32_t pixel) { return pixel == 0; });
 }
@@ -101,7 +93,7 @@ void LayerPainter::planContents(Step& step, const Surroundings& around) {
     Picture& picture = cache_.use(*step.layer, Kind::contents, around.toTarget.apply(seen));
     picture.isStale |= step.layer->contentsAreStale_ || picture.isFlipped != around.isFlipped;
     picture.isFlipped = around.isFlipped;
-    picture.cover(drawnBounds, stretching(bounds, drawnBounds).apply(seen), scale_);
+    picture.cover(drawnBounds, CGAffineTransform::mapping(bounds, drawnBounds).apply(seen), scale_);
     step.layer->contentsAreStale_ = false;
     step.contents = &picture;
 }
@@ -225,7 +217,7 @@ void LayerPainter::paintContents(const Step& step, CGContext& context) {
     if (!picture.bitmap)
         return;
     const CGContext::SavedState saved(context);
-    context.concatenate(stretching(picture.whole, step.look.shown().bounds()));
+    context.concatenate(CGAffineTransform::mapping(picture.whole, step.look.shown().bounds()));
     if (!picture.whole.contains(picture.area))
         context.clip(picture.whole);
     picture.draw(context);
