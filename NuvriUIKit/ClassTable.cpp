@@ -1,3 +1,5 @@
+#include "NuvriUIKit/style/icons/NRUKVectorImage.h"
+#include "NuvriUIKit/style/images/NRUKThemedImage.h"
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "platform/controls/NSImageView.h"
 #include "platform/core/NSClass.h"
@@ -13,6 +15,8 @@ namespace {
 // clang-format off
 constexpr NSClass classes[] = {
     NSClass::of<NRUKThemedColor>(),
+    NSClass::of<NRUKThemedImage>(),
+    NSClass::of<NRUKVectorImage>(),
     NSClass::of<NSColor>(),
     NSClass::of<NSControl>(),
     NSClass::of<NSImage>(),
