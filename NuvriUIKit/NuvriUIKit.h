@@ -11,6 +11,7 @@
 #include "NuvriUIKit/style/fonts/NRUKFontLoader.h"
 #include "NuvriUIKit/style/fonts/NRUKFontManager.h"
 #include "NuvriUIKit/style/fonts/NRUKFontSettings.h"
+#include "NuvriUIKit/style/fonts/NRUKNSControl+Fonts.h"
 #include "NuvriUIKit/style/icons/NRUKDegreesRotation.h"
 #include "NuvriUIKit/style/icons/NRUKVectorImage.h"
 #include "NuvriUIKit/style/icons/NRUKVectorImageManager.h"

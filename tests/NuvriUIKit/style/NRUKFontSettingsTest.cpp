@@ -1,0 +1,92 @@
+#include "NuvriUIKit/style/fonts/NRUKFontSettings.h"
+
+#include "NuvriUIKit/style/theme/NRUKBrandColor.h"
+#include "tests/support/ThemedTest.h"
+
+namespace NuvriUIKit {
+namespace {
+
+using NRUKFontSettingsTest = ThemedTest;
+using StatefulFonts = NRUKStatefulSettings<NRUKFontSettings>;
+using Type = NRUKFontManager::FontTypes;
+
+TEST_F(NRUKFontSettingsTest, RolesFollowTheBrandAndLinksDoNot) {
+    NRUKBrandFont::size = [](NRUKBrandFont::Role role) { return role == NRUKBrandFont::h2 ? 77.0 : 1.0; };
+    overrideColor(NRUKThemeColor::onBackground, NSColor::red());
+    overrideColor(NRUKThemeColor::onAccentLight, NSColor::green());
+    EXPECT_EQ(NRUKFontSettings::h2().size, 77);
+    EXPECT_EQ(NRUKFontSettings::h2().color, NSColor::red());
+    const auto faint = NRUKFontSettings::withStyle(NRUKBrandFont::button, NRUKThemeColorBase::accent,
+                                                   NSTextAlignment::left, NRUKThemeColorOpacity::light);
+    EXPECT_EQ(faint.color, NSColor::green());
+    EXPECT_EQ(faint.type, Type::bold);
+
+    resetDesignTokens();
+    EXPECT_EQ(NRUKFontSettings::linkCaption().size, 12);
+    EXPECT_EQ(NRUKFontSettings::defaultSettings().size, 15);
+    EXPECT_DEATH(NRUKFontSettings::h1(), "Not set");
+}
+
+TEST_F(NRUKFontSettingsTest, AttributesHoldOnlyWhatIsSet) {
+    const NRUKFontSettings settings{
+        .color = NSColor::red(),
+        .size = 20,
+        .alignment = NSTextAlignment::right,
+        .lineBreakMode = NSLineBreakMode::byClipping,
+        .spacing = 0.5F,
+        .underlineColor = NSColor::blue(),
+    };
+    NSTextAttributes expected{
+        .font = NSFont::named("Inter-Regular", 20),
+        .foregroundColor = NSColor::red(),
+        .paragraphStyle = NSParagraphStyle{.alignment = NSTextAlignment::right},
+        .kern = 0.5,
+        .underlineColor = NSColor::blue(),
+    };
+    EXPECT_EQ(settings.fontAttributes(), expected);
+
+    expected.paragraphStyle->lineBreakMode = NSLineBreakMode::byTruncatingTail;
+    expected.foregroundColor = NSColor::green();
+    const auto custom = settings.withCustomAttribute(NSTextAttribute{NSForegroundColorAttributeName, NSColor::green()});
+    EXPECT_EQ(custom.fontAttributes(NSLineBreakMode::byTruncatingTail), expected);
+}
+
+TEST_F(NRUKFontSettingsTest, WithKeepsWhatIsAbsentWhileTheOtherCopiesClearIt) {
+    const auto link = NRUKFontSettings::linkBody1().with({.spacing = 1}).withBackgroundColor(NSColor::red());
+    auto expected = link.fontAttributes();
+    EXPECT_EQ(expected.backgroundColor, NSColor::red());
+
+    expected.font = link.font(20);
+    EXPECT_EQ(link.with({.size = 20}).fontAttributes(), expected);
+
+    expected.underlineStyle = std::nullopt;
+    expected.backgroundColor = nullptr;
+    EXPECT_EQ(link.with({.size = 20}).withUnderline({}).withCustomAttribute({}).fontAttributes(), expected);
+}
+
+TEST_F(NRUKFontSettingsTest, EachStateTakesItsOwnColourAndKeepsItsOwnFont) {
+    const NRUKStatefulSettings<NSColor> colors({.normal = NSColor::red(), .disabled = NSColor::gray()});
+    const auto fonts = StatefulFonts::withColors({.colors = colors, .size = 13});
+    EXPECT_EQ(fonts.pressed().color, NSColor::red());
+    EXPECT_EQ(fonts.disabled().color, NSColor::gray());
+
+    const auto changed = StatefulFonts({.normal = {.size = 10}, .hover = NRUKFontSettings{.size = 11}})
+                             .withText({.colors = colors, .type = Type::bold});
+    EXPECT_EQ(changed.hover().size, 11);
+    EXPECT_EQ(changed.hover().type, Type::bold);
+    EXPECT_EQ(changed.disabled().color, NSColor::gray());
+    EXPECT_EQ(changed.withText({.size = 9}).disabled().color, NSColor::gray());
+}
+
+TEST_F(NRUKFontSettingsTest, TheTwoKindsOfLinkExchangeTheirColours) {
+    const auto primary = NRUKBrandColor::Extra::hyperlink();
+    const auto secondary = StatefulFonts::hyperlinkSecondary();
+    EXPECT_TRUE(isEqual(primary.normal(), NRUKTheme::accentHighContrast()));
+    EXPECT_TRUE(isEqual(secondary.hover().color, primary.normal()));
+    EXPECT_TRUE(isEqual(secondary.pressed().color, primary.hover()));
+    EXPECT_TRUE(isEqual(secondary.disabled().color, NRUKTheme::onBackgroundDisabled()));
+    EXPECT_EQ(secondary.disabled().underline, NSUnderlineStyle::single);
+}
+
+}  // namespace
+}  // namespace NuvriUIKit
