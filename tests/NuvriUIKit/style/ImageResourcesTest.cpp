@@ -3,6 +3,7 @@
 #include "NuvriUIKit/style/images/NRUKThemedImage.h"
 #include "NuvriUIKit/style/values/NRUKAssetSettings.h"
 #include "tests/NuvriUIKit/style/PaletteTest.h"
+#include "tests/support/SampleImages.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace NuvriUIKit {
@@ -63,16 +64,17 @@ TEST_F(ImageResourcesTest, AssetsFallBackToTheNormalImageWhichMayBeMissing) {
 }
 
 TEST_F(ImageResourcesTest, PresetsFollowTheTheme) {
-    const auto before = NRUKAssetSettings::more();
+    const auto stillCached = NRUKAssetSettings::more();
     NRUKTheme::overrides()["onBackground"] = NSColor::red;
     EXPECT_EQ(pixelOf(NRUKAssetSettings::more().assets.pressed(), 8, 2), red);
     EXPECT_EQ(NRUKAssetSettings::close().assets.normal()->size(), (CGSize{14, 14}));
     EXPECT_EQ(NRUKAssetSettings::close().opacity.disabled(), 0.2F);
 }
 
-TEST_F(ImageResourcesTest, PreviewIsAThumbnailOrElseTheFilesIcon) {
+TEST_F(ImageResourcesTest, PictureFileGivesItsUprightSizeAndAThumbnailAndAnyOtherItsIcon) {
     const auto picture = put(own, "wide", solidImage(red, {200, 100}));
     EXPECT_EQ(getSizeOfImage(picture), (CGSize{200, 100}));
+    EXPECT_EQ(getSizeOfImage(own.write("photo.jpg", sidewaysJPEG())), (CGSize{8, 16}));
     EXPECT_EQ(imageWithPreviewOfFile(picture, {50, 50}, {.keepAspectRatio = true})->size(), (CGSize{50, 25}));
     EXPECT_EQ(pixelOf(imageWithPreviewOfFile(picture, {50, 50}), 49, 49), red);
 

@@ -228,8 +228,8 @@ inline constexpr PathCommand bar[] = {
     closePath(),
 };
 
-inline constexpr PathCommand box[] = {roundedRect({0, 0, 1, 1}, 0.22222)};
+inline constexpr PathCommand box[] = {roundedRect({{0, 0}, {1, 1}}, 0.22222)};
 
-inline constexpr PathCommand boxOutline[] = {roundedRect({0.04167, 0.04167, 0.91667, 0.91667}, 0.22222)};
+inline constexpr PathCommand boxOutline[] = {roundedRect({{0.04167, 0.04167}, {0.91667, 0.91667}}, 0.22222)};
 
 }  // namespace NuvriUIKit::icons
