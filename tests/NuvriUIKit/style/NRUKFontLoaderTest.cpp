@@ -2,6 +2,8 @@
 
 #include "platform/core/Bundle.h"
 #include "platform/core/UserDefaults.h"
+#include "tests/support/RenamedFont.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/ThemedTest.h"
 
 namespace NuvriUIKit {
@@ -27,6 +29,14 @@ TEST(NRUKFontLoaderDeathTest, SaysWhatTheHostHasLeftOut) {
     EXPECT_DEATH(NRUKFontManager::Font(Type::bold, 12), "No font set, plese use registerFont");
     EXPECT_DEATH(boldAfter({}), "Requested font of non existing type");
     EXPECT_DEATH(boldAfter({{Type::bold, "Nowhere-Bold"}}), "Font could not be loaded");
+}
+
+TEST_F(NRUKFontLoaderTest, RegistersTheBundlesFontsAndPassesOverOtherFiles) {
+    const TemporaryFolder folder;
+    folder.write("fonts/damaged.otf", "no font");
+    folder.write("fonts/outer.otf", renamedFontFile());
+    loader.registerFont(Bundle(folder.path()), "fonts", "otf", {{Type::bold, "Outer-Bold"}});
+    EXPECT_EQ(NRUKFontManager::Font(Type::bold, 12)->familyName(), "Outer");
 }
 
 TEST_F(NRUKFontLoaderTest, TheCacheIsEmptiedWholeByTheLookupAfterItsTwentySixthFont) {

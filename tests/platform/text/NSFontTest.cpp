@@ -1,6 +1,7 @@
 #include "platform/text/NSFont.h"
 
 #include "platform/text/NSAttributedString.h"
+#include "tests/support/RenamedFont.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +9,6 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace NuvriUIKit {
 namespace {
@@ -65,19 +65,6 @@ TEST(NSFontTest, InterfaceFontsOfEastAsiaResolveToAFaceOfTheirLanguageAndWeight)
             EXPECT_EQ(font->symbolicTraits().contains(NSFontTrait::bold), weight == language.bold) << font->fontName();
         }
     }
-}
-
-/// A copy of Inter Bold under a name of the same length, which the machine cannot have.
-std::string renamedFontFile() {
-    std::ostringstream contents;
-    contents << std::ifstream("/usr/share/fonts/opentype/inter/Inter-Bold.otf", std::ios::binary).rdbuf();
-    std::string bytes = contents.str();
-    using namespace std::string_view_literals;
-    for (const auto& [from, to] : {std::pair("Inter"sv, "Outer"sv), std::pair("I\0n\0t\0e\0r"sv, "O\0u\0t\0e\0r"sv)}) {
-        for (std::size_t at = 0; (at = bytes.find(from, at)) != std::string::npos;)
-            bytes.replace(at, from.size(), to);
-    }
-    return bytes;
 }
 
 TEST(NSFontTest, RegisteredFileAddsItsFaceAndADamagedOneAddsNothing) {
