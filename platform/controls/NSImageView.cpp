@@ -2,7 +2,6 @@
 
 #include "platform/graphics/NSColor.h"
 #include "platform/graphics/NSImage.h"
-#include "platform/views/NSWindow.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,7 +45,7 @@ CGRect NSImageView::imageRect() const {
         factor = std::min(factor, 1.0);
 
     // An image that starts between two pixels would blur.
-    const CGFloat scale = window() ? window()->backingScaleFactor() : 1;
+    const CGFloat scale = backingScaleFactor();
     const auto centred = [&](CGFloat room, CGFloat length) { return std::round((room - length) / 2 * scale) / scale; };
     const CGSize fitted{size.width * factor, size.height * factor};
     return {area.origin + CGPoint{centred(area.width(), fitted.width), centred(area.height(), fitted.height)}, fitted};

@@ -45,6 +45,7 @@ void NSApplication::setBackend(Backend* backend) {
         settings_ = {};
         cursor_ = NSCursor::arrow;
         isActive_ = true;
+        isTerminating_ = false;
     }
     backend_ = backend;
     NSRunLoop::main().setDriver(backend);

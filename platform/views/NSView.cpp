@@ -120,7 +120,7 @@ void NSView::moveToWindow(NSWindow* window) {
     window_ = window;
     if (window) {
         // Only now is it certain that both views are whole, and so able to say which way up they are.
-        layer_->setGeometryFlipped(isFlipped() != (superview_ && superview_->isFlipped()));
+        flippednessDidChange();
         if (extras_)
             extras_->trackedPlace.reset();
         setNeedsTrackingUpdate();
@@ -130,6 +130,10 @@ void NSView::moveToWindow(NSWindow* window) {
         if (subview->superview_ == this)
             subview->moveToWindow(window_);
     viewDidMoveToWindow();
+}
+
+void NSView::flippednessDidChange() {
+    layer_->setGeometryFlipped(isFlipped() != (superview_ && superview_->isFlipped()));
 }
 
 bool NSView::isDescendantOf(const NSView& ancestor) const {
@@ -165,6 +169,8 @@ void NSView::setFrame(CGRect frame) {
         setNeedsDisplay();
     setNeedsTrackingUpdate();
     layoutDidChangeFrame(oldFrame);
+    if (superview_)
+        superview_->subviewDidChangeFrame(*this);
 }
 
 CGPoint NSView::boundsOrigin() const {
@@ -253,6 +259,10 @@ void NSView::updateLayerShadow() {
     layer_->setShadowColor(shadow->shadowColor->cgColor());
     layer_->setShadowRadius(shadow->shadowBlurRadius);
     layer_->setShadowOffset({shadow->shadowOffset.width, shadow->shadowOffset.height * (isFlipped() ? -1 : 1)});
+}
+
+CGFloat NSView::backingScaleFactor() const {
+    return window_ ? window_->backingScaleFactor() : 1;
 }
 
 void NSView::followAppearance() {
@@ -355,6 +365,7 @@ bool NSView::updateTrackingAreasIfMoved(const CGRect& visibleRect) {
     const auto place = [&] { return Extras::Place{convertTo(bounds(), nullptr), visibleRect}; };
     if (extras_ && extras_->trackedPlace == place())
         return false;
+    viewDidChangeVisibleRect();
     updateTrackingAreas();
     if (extras_)
         extras_->trackedPlace = place();

@@ -154,6 +154,12 @@ public:
     void setShadow(std::optional<NSShadow> shadow);
 
     NSAppearance effectiveAppearance() const { return InterfaceEnvironment::current().appearance; }
+    NSUserInterfaceLayoutDirection userInterfaceLayoutDirection() const {
+        return InterfaceEnvironment::current().layoutDirection;
+    }
+
+    /// The window's pixels to the point; 1 outside a window.
+    CGFloat backingScaleFactor() const;
 
     /// The next frame runs `viewWillDraw`, `updateLayer` and `draw`, as it does after a resize or a new appearance.
     void setNeedsDisplay();
@@ -215,10 +221,17 @@ protected:
     virtual void didAddSubview(NSView&) {}
     virtual void willRemoveSubview(NSView&) {}
     virtual void subviewDidChangeVisibility(NSView&) {}
+    virtual void subviewDidChangeFrame(NSView&) {}
     virtual void viewDidMoveToSuperview() {}
     virtual void viewWillMoveToWindow(NSWindow*) {}
     virtual void viewDidMoveToWindow() {}
     virtual void viewDidChangeEffectiveAppearance() {}
+
+    /// Runs on the same occasions as `updateTrackingAreas`.
+    virtual void viewDidChangeVisibleRect() {}
+
+    /// For a view whose `isFlipped` has another answer now. It must have no subviews.
+    void flippednessDidChange();
 
     /// For the setter of an animatable property to call first: ends the animator's hold on the property, unless it is
     /// the animator that calls.

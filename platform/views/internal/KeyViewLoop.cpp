@@ -18,8 +18,7 @@ struct Group {
 Group groupOf(const NSView& view, std::vector<Ref<NSView>> stops) {
     const CGRect frame = view.frame();
     const CGFloat top = view.superview()->isFlipped() ? frame.minY() : -frame.maxY();
-    const bool mirrored =
-        InterfaceEnvironment::current().layoutDirection == NSUserInterfaceLayoutDirection::rightToLeft;
+    const bool mirrored = view.userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
     return {std::move(stops), top, top + frame.height(), mirrored ? -frame.maxX() : frame.minX()};
 }
 
