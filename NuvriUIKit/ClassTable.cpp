@@ -2,6 +2,7 @@
 #include "NuvriUIKit/style/images/NRUKThemedImage.h"
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "platform/controls/NSImageView.h"
+#include "platform/controls/text/NSTextField.h"
 #include "platform/core/NSClass.h"
 #include "platform/graphics/NSColor.h"
 #include "platform/graphics/NSImage.h"
@@ -23,7 +24,9 @@ constexpr NSClass classes[] = {
     NSClass::of<NSImageView>(),
     NSClass::of<NSObject>(),
     NSClass::of<NSPanel>(),
+    NSClass::of<NSSecureTextField>(),
     NSClass::of<NSSystemColor>(),
+    NSClass::of<NSTextField>(),
     NSClass::of<NSView>(),
     NSClass::of<NSViewController>(),
     NSClass::of<NSWindow>(),

@@ -66,4 +66,9 @@ private:
     CGFloat size_;
 };
 
+/// Whether both fonts are absent, or both present and equal.
+inline bool isEqual(const Ref<NSFont>& first, const Ref<NSFont>& second) {
+    return first && second ? *first == *second : first == second;
+}
+
 }  // namespace NuvriUIKit

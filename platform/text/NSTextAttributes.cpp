@@ -47,10 +47,6 @@ template <class T> NSAttributeValue valueOf(const std::optional<T>& field) {
     return *field;
 }
 
-bool isEqual(const Ref<NSFont>& a, const Ref<NSFont>& b) {
-    return a && b ? *a == *b : a == b;
-}
-
 template <class T> bool isEqual(const std::optional<T>& a, const std::optional<T>& b) {
     return a == b;
 }

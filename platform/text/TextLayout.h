@@ -101,6 +101,7 @@ public:
 
     /// Backgrounds, glyphs and underlines. These members expect a context whose y points down.
     void draw(CGContext& context, CGPoint origin) const;
+    void drawBackgrounds(CGContext& context, CGPoint origin) const;
 
     /// Paints what a range covers, as for a selection.
     void fill(CGContext& context, CGPoint origin, NSRange range, const NSColor& color) const;

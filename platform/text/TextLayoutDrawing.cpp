@@ -70,11 +70,15 @@ CGFloat alignedToPixels(const CGContext& context, CGFloat y) {
 }  // namespace
 
 void TextLayout::draw(CGContext& context, CGPoint origin) const {
+    drawBackgrounds(context, origin);
+    drawGlyphs(context, origin, range());
+}
+
+void TextLayout::drawBackgrounds(CGContext& context, CGPoint origin) const {
     for (const Run& run : text_.runs()) {
         if (run.attributes.backgroundColor)
             fill(context, origin, run.range, *run.attributes.backgroundColor);
     }
-    drawGlyphs(context, origin, range());
 }
 
 void TextLayout::fill(CGContext& context, CGPoint origin, NSRange range, const NSColor& color) const {

@@ -443,6 +443,11 @@ void NSWindow::viewWillBecomeUnreachable(const NSView& view) {
         firstResponder_ = nullptr;
 }
 
+void NSWindow::handOverFirstResponder(NSResponder* responder) {
+    firstResponder_ = responder;
+    setNeedsFrame();
+}
+
 void NSWindow::selectNextKeyView() {
     selectKeyView(1);
 }

@@ -140,6 +140,9 @@ public:
     /// refuses; when it was the new one, the window itself has the focus.
     virtual bool makeFirstResponder(NSResponder* responder);
 
+    /// Passes the focus on without asking or telling anybody, as a text field does to its editor.
+    void handOverFirstResponder(NSResponder* responder);
+
     /// Move the focus along the key-view loop: the views that can become key, in reading order.
     void selectNextKeyView();
     void selectPreviousKeyView();
