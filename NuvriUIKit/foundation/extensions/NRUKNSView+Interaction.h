@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/graphics/CGPath.h"
+
+namespace NuvriUIKit {
+
+class CALayer;
+class NSView;
+struct NSEvent;
+
+/// Whether the pointer is within the view's bounds right now, covered or not. False outside a window.
+bool isPointerInside(const NSView& view);
+
+/// The layer's bounds with its corner radius, under its transform.
+CGPath roundedOutline(const CALayer& layer);
+
+/// Moves the view's window with the pointer until the button comes up. Where the window is movable by its background
+/// anyway, the event is passed up the responder chain instead.
+void dragWindow(NSView& view, const NSEvent& initialDragEvent);
+
+}  // namespace NuvriUIKit
