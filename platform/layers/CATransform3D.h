@@ -23,6 +23,9 @@ struct CATransform3D {
     /// Anticlockwise about the axis (x, y, z). An axis of no length gives the identity.
     static CATransform3D rotation(CGFloat radians, CGFloat x, CGFloat y, CGFloat z);
 
+    /// This transform, then `next`.
+    CATransform3D concatenating(const CATransform3D& next) const;
+
     constexpr CGAffineTransform affineTransform() const { return {m11, m12, m21, m22, m41, m42}; }
     bool isIdentity() const { return *this == CATransform3D{}; }
 
