@@ -76,13 +76,13 @@ private:
         Slot contained{};
     };
 
-    struct Axis;
-
+    void forget(const NSView& view);
+    void release(Item& item);
     void arrangeAlong(Item& item, const Item* previous);
-    void arrangeAcross(Item& item, const Item* previous);
+    void arrangeAcross(Item& item);
     void closeEnd(const Item* last);
     void centre(NSView* first, NSView* last);
-    bool staysAtEnd(const Item& item, Gravity end) const;
+    void keepGap(Slot& slot, NSLayoutConstraint::Terms terms, bool isBetweenGravities);
     void keep(Slot& slot, const NSLayoutConstraint::Terms& terms,
               NSLayoutPriority priority = NSLayoutPriorities::required);
     void drop(Slot& slot);
@@ -91,6 +91,7 @@ private:
     /// In the order of their gravities.
     std::vector<Item> items_;
     Slot closing_;
+    Slot collapsing_;
     Slot centring_;
     CGFloat spacing_ = 8;
     std::array<NSLayoutPriority, 2> hugging_{NSLayoutPriorities::defaultLow, NSLayoutPriorities::defaultLow};

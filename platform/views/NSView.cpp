@@ -78,7 +78,7 @@ void NSView::addSubview(Ref<NSView> view, Ordering place, const NSView* sibling)
     subviews_.insert(position, view);
     view->superview_ = this;
 
-    view->layoutDidJoinSuperview();
+    view->layout_->didJoinSuperview();
     didAddSubview(*view);
     view->viewDidMoveToSuperview();
     view->moveToWindow(view->superview_ ? view->superview_->window_ : nullptr);
@@ -106,7 +106,7 @@ void NSView::removeFromSuperview() {
 }
 
 void NSView::detach() {
-    layoutWillLeaveSuperview();
+    layout_->willLeaveSuperview();
     setNeedsTrackingUpdate();
     layer_->removeFromSuperlayer();
     auto& siblings = std::exchange(superview_, nullptr)->subviews_;
@@ -168,7 +168,7 @@ void NSView::setFrame(CGRect frame) {
     if (frame_.size != oldFrame.size)
         setNeedsDisplay();
     setNeedsTrackingUpdate();
-    layoutDidChangeFrame(oldFrame);
+    layout_->didChangeFrame(oldFrame);
     if (superview_)
         superview_->subviewDidChangeFrame(*this);
 }

@@ -133,12 +133,15 @@ public:
     CGSize fittingSize();
 
     void setNeedsLayout();
+
+    /// Brings the frames of the whole tree up to date, whether or not it is in a window.
     void layoutSubtreeIfNeeded();
 
     /// Runs in a layout pass, after the subviews have their frames, when the view was resized or marked.
     virtual void layout() {}
 
-    /// The required constraints in this view's tree that could not hold and were set aside.
+    /// The required constraints in this view's tree that could not hold and were set aside, and a stand-in for each
+    /// side of a frame that its constraints do not fit.
     NSLayoutConstraints conflictingConstraints();
 
     // Display
@@ -245,6 +248,7 @@ protected:
     Elements naturalAccessibilityChildren() const override;
 
 private:
+    friend class LayoutEngine;
     friend class NSViewController;
     friend class NSWindow;
     friend class PointerRouter;
@@ -276,14 +280,6 @@ private:
     CGAffineTransform transformToWindow() const;
     CGAffineTransform transformTo(const NSView* view) const;
 
-    // What the layout engine is told, and asked. Defined in layout/NSView+Layout.cpp.
-    void layoutDidJoinSuperview();
-    void layoutWillLeaveSuperview();
-    void layoutDidChangeFrame(const CGRect& oldFrame);
-    /// The view became or stopped being a window's content, or that window's scale or layout direction changed.
-    void layoutDidChangeEnvironment();
-    /// Lays out a window's content as close to `size` as its constraints allow, which leaves it with the frame to take.
-    void layOutAsContent(CGSize size);
     std::pair<CGSize, CGSize> contentSizeRange();
     void setWindowNeedsFrame();
 

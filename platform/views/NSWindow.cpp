@@ -97,7 +97,6 @@ void NSWindow::setContentView(Ref<NSView> view) {
     const Ref content = contentView_ = view ? view : make<NSView>();
     compositor_->rootLayer().insertSublayer(content->layer_, 0);
     content->moveToWindow(this);
-    content->layoutDidChangeEnvironment();
     if (frame_.size != CGSize{})
         content->setFrame({{}, frame_.size});
     setNeedsFrame();
@@ -107,7 +106,6 @@ void NSWindow::releaseContentView() {
     if (const Ref content = contentView_) {
         content->layer_->removeFromSuperlayer();
         content->moveToWindow(nullptr);
-        content->layoutDidChangeEnvironment();
     }
 }
 
@@ -193,7 +191,7 @@ void NSWindow::layoutIfNeeded() {
         moveFrame({frame_.origin,
                    {fitting.width > 0 ? fitting.width : own.width, fitting.height > 0 ? fitting.height : own.height}});
     }
-    content->layOutAsContent(frame_.size);
+    content->layoutSubtreeIfNeeded();
     if (content == contentView_ && content->frame().size != frame_.size) {
         moveFrame(frameKeepingTopLeft(content->frame().size));
         if (NSWindow* parent = sheetParent())
@@ -227,7 +225,6 @@ void NSWindow::redisplayEverything() {
     updateBackground();
     compositor_->dropCachedPixels();
     const Ref content = contentView_;
-    content->layoutDidChangeEnvironment();
     content->redisplayTree();
 }
 

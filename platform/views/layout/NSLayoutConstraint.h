@@ -3,6 +3,7 @@
 #include "platform/core/NSObject.h"
 #include "platform/graphics/Geometry.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -12,6 +13,7 @@
 namespace NuvriUIKit {
 
 class NSView;
+enum class Quantity : std::uint32_t;
 
 /// The values of the vertical attributes grow downwards, in flipped and unflipped views alike. Leading and trailing,
 /// and the constant of a constraint that names one of them, are mirrored in right-to-left layout.
@@ -47,6 +49,10 @@ inline constexpr NSLayoutPriority windowSizeStayPut = 500;
 inline constexpr NSLayoutPriority defaultLow = 250;
 /// How firmly a view is pressed towards no size while its fitting size is worked out.
 inline constexpr NSLayoutPriority fittingSizeCompression = 50;
+
+constexpr NSLayoutPriority clamped(NSLayoutPriority priority) {
+    return priority >= 1 ? std::min(priority, required) : 1;
+}
 }  // namespace NSLayoutPriorities
 
 class NSLayoutConstraint;
@@ -65,6 +71,12 @@ public:
         NSLayoutAttribute toAttribute{};
         CGFloat multiplier = 1;
         CGFloat constant{};
+        /// How firmly an inequality is also drawn to equality; not at all by default.
+        NSLayoutPriority slackPriority{};
+        /// Measures `toAttribute` back from the far end of the closest view that contains both items.
+        bool measuresFromFarEnd{};
+
+        bool operator==(const Terms&) const = default;
     };
 
     /// Changes the constraint over the duration of the current animation group.
@@ -82,6 +94,7 @@ public:
     };
 
     explicit NSLayoutConstraint(const Terms& terms);
+    ~NSLayoutConstraint() override;
 
     /// The constraints that a picture such as "H:|-8-[icon(16)]-[title]-(>=8)-|" describes, not yet active. There are
     /// none when the picture is malformed, names an unknown view, or names the superview of a view that has none.
@@ -91,6 +104,7 @@ public:
     static void activate(const NSLayoutConstraints& constraints);
     static void deactivate(const NSLayoutConstraints& constraints);
 
+    Terms terms() const;
     NSView* firstItem() const { return firstItem_.get(); }
     NSView* secondItem() const { return secondItem_.get(); }
     NSLayoutAttribute firstAttribute() const { return firstAttribute_; }
@@ -109,13 +123,21 @@ public:
     bool isActive() const { return owner_ != nullptr; }
     void setActive(bool active);
 
+    /// Counts up with every activation. Of required constraints that cannot all hold, the latest is set aside.
+    std::uint32_t order() const { return order_; }
+
     Animator animator() { return Animator(*this); }
 
     /// The constraint as a formula, for the message of a failed test.
     std::string description() const;
 
 private:
+    friend class LayoutEngine;
     friend class ViewLayout;
+
+    void moveConstant(CGFloat constant);
+    void endAnimation();
+    void didChange();
 
     NSLayoutPriority priority_ = NSLayoutPriorities::required;
     Weak<NSView> firstItem_;
@@ -123,9 +145,14 @@ private:
     NSView* owner_ = nullptr;
     CGFloat multiplier_;
     CGFloat constant_;
+    Quantity quantity_{};
+    std::uint32_t order_ = 0;
+    NSLayoutPriority slackPriority_;
     NSLayoutAttribute firstAttribute_;
-    NSLayoutAttribute secondAttribute_;
+    NSLayoutAttribute secondAttribute_ = NSLayoutAttribute::notAnAttribute;
     NSLayoutRelation relation_;
+    bool measuresFromFarEnd_ : 1;
+    bool isAnimating_ : 1 = false;
 };
 
 }  // namespace NuvriUIKit

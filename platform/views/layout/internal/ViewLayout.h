@@ -1,13 +1,137 @@
 #pragma once
 
+#include "platform/layers/Autoresizing.h"
+#include "platform/solver/Quantity.h"
+#include "platform/solver/SmallVector.h"
+#include "platform/views/layout/NSLayoutConstraint.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
 namespace NuvriUIKit {
 
-class NSView;
+class LayoutEngine;
 
-/// One view's share of the layout engine.
+/// The four unknowns of a view. The positions run from the superview's leading and top edges to the view's own, so
+/// that a view takes its subviews along for nothing, and neither flipping nor mirroring matters before placement.
+enum class Dimension : std::uint8_t { x, y, width, height };
+
+inline constexpr std::array dimensions{Dimension::x, Dimension::y, Dimension::width, Dimension::height};
+inline constexpr std::array axes{NSLayoutOrientation::horizontal, NSLayoutOrientation::vertical};
+
+constexpr Dimension positionOn(NSLayoutOrientation axis) {
+    return axis == NSLayoutOrientation::horizontal ? Dimension::x : Dimension::y;
+}
+
+constexpr Dimension sizeOn(NSLayoutOrientation axis) {
+    return axis == NSLayoutOrientation::horizontal ? Dimension::width : Dimension::height;
+}
+
+constexpr NSLayoutOrientation axisOf(Dimension dimension) {
+    return dimension == Dimension::x || dimension == Dimension::width ? NSLayoutOrientation::horizontal
+                                                                      : NSLayoutOrientation::vertical;
+}
+
+constexpr CGFloat lengthOn(NSLayoutOrientation axis, CGSize size) {
+    return axis == NSLayoutOrientation::horizontal ? size.width : size.height;
+}
+
+/// An array indexed by the cases of an enumeration.
+template <class Key, class T, std::size_t count> struct EnumArray : std::array<T, count> {
+    T& operator[](Key key) { return this->data()[static_cast<std::size_t>(key)]; }
+    const T& operator[](Key key) const { return this->data()[static_cast<std::size_t>(key)]; }
+};
+
+template <class T> using PerAxis = EnumArray<NSLayoutOrientation, T, axes.size()>;
+template <class T> using PerDimension = EnumArray<Dimension, T, dimensions.size()>;
+
+/// What is out of date about a view.
+enum class LayoutNeed : std::uint8_t {
+    constraintsUpdate = 1 << 0,
+    measuring = 1 << 1,
+    pinning = 1 << 2,
+    installing = 1 << 3,
+    baselines = 1 << 4,
+    placement = 1 << 5,
+    layout = 1 << 6,
+};
+using LayoutNeeds = OptionSet<LayoutNeed>;
+
+/// What a view says about its layout, and the engine's notes on it.
 class ViewLayout {
 public:
-    explicit ViewLayout(NSView&) {}
+    explicit ViewLayout(NSView& view) : view(view) {}
+    ViewLayout(const ViewLayout&) = delete;
+    ViewLayout& operator=(const ViewLayout&) = delete;
+    ~ViewLayout();
+
+    static ViewLayout& of(const NSView& view);
+
+    /// The closest view that contains both; none when they are in different trees.
+    static NSView* commonAncestor(NSView& first, NSView& second);
+
+    ViewLayout* parent() const;
+
+    /// The engine of the view's tree, which is made when there is none.
+    std::shared_ptr<LayoutEngine> treeEngine();
+
+    /// Does nothing unless the view contains the constraint's items.
+    void add(const Ref<NSLayoutConstraint>& constraint);
+    void remove(NSLayoutConstraint& constraint);
+
+    void setNeeds(LayoutNeeds added);
+
+    /// Whether the need was there; it no longer is.
+    bool take(LayoutNeed need);
+
+    void updateConstraintsIfNeeded();
+
+    void didJoinSuperview();
+    void willLeaveSuperview();
+    void didChangeFrame(const CGRect& oldFrame);
+
+    NSView& view;
+    NSLayoutConstraints constraints;
+    /// The constraints of ancestors that speak of this view.
+    SmallVector<NSLayoutConstraint*, 2> ties;
+    PerAxis<NSLayoutPriority> hugging{{NSLayoutPriorities::defaultLow, NSLayoutPriorities::defaultLow}};
+    PerAxis<NSLayoutPriority> resistance{{NSLayoutPriorities::defaultHigh, NSLayoutPriorities::defaultHigh}};
+    /// Counts up among siblings in the order of their arrival.
+    std::uint32_t seniority = 0;
+    CAAutoresizingMask autoresizingMask;
+    bool translatesMask = true;
+    LayoutNeeds needs{LayoutNeed::layout};
+
+    /// Holds one dimension where the frame has it.
+    struct Pin {
+        Quantity constraint = Quantity::none;
+        float growth = 0;
+    };
+
+    /// Either every view of a tree has the same engine, or none has one.
+    struct Notes {
+        LayoutEngine* engine = nullptr;
+        std::unique_ptr<PerDimension<Pin>> pins;
+        /// A variable is made when a constraint first speaks of it.
+        PerDimension<Quantity> variables{};
+        PerAxis<Quantity> intrinsicSize{};
+        /// How far the exact position lies beyond the pixel on which the view was put.
+        PerAxis<float> residue{};
+        std::uint32_t depth : 28 = 0;
+        std::uint32_t hasBaselineConstraints : 1 = false;
+        std::uint32_t isBeingPlaced : 1 = false;
+        /// Someone set the frame of a subview that constraints place.
+        std::uint32_t hasDisplacedSubview : 1 = false;
+    } notes;
+
+private:
+    void release(NSLayoutConstraint& constraint);
+    void cutTiesOutOf(const NSView& subtree);
+    void resizeSubviews(CGSize oldSize);
+
+    std::shared_ptr<LayoutEngine> ownEngine_;
 };
 
 }  // namespace NuvriUIKit

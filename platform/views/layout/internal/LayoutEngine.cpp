@@ -1,0 +1,449 @@
+#include "platform/views/layout/internal/LayoutEngine.h"
+
+#include "platform/views/NSView.h"
+#include "platform/views/NSWindow.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace NuvriUIKit {
+namespace {
+
+constexpr LayoutNeeds solverNeeds{LayoutNeed::constraintsUpdate, LayoutNeed::measuring, LayoutNeed::pinning,
+                                  LayoutNeed::installing, LayoutNeed::baselines};
+
+// A frame can change an intrinsic size, and `layout` a constraint. Views that never agree wait for the next frame.
+constexpr int mostRounds = 16;
+
+constexpr CGFloat largestWindowSide = 1e6;
+
+// Lengths that differ by less are the same length.
+constexpr CGFloat tolerance = 1e-5;
+
+CGFloat nearestPixel(CGFloat length, CGFloat scale) {
+    return std::floor(length * scale + 0.5 + tolerance) / scale;
+}
+
+bool isBaseline(NSLayoutAttribute attribute) {
+    return attribute == NSLayoutAttribute::firstBaseline || attribute == NSLayoutAttribute::lastBaseline;
+}
+
+/// A constraint that says what the frame of a view does, to stand for it in a report.
+Ref<NSLayoutConstraint> constraintOfFrame(NSView& view, Dimension dimension, CGFloat value) {
+    using enum NSLayoutAttribute;
+    const NSLayoutAttribute attribute = PerDimension<NSLayoutAttribute>{{leading, top, width, height}}[dimension];
+    return make<NSLayoutConstraint>(NSLayoutConstraint::Terms{.item = &view, .attribute = attribute, .constant = value});
+}
+
+}  // namespace
+
+LayoutEngine::LayoutEngine(ViewLayout& root)
+    : root_(&root), setting_(currentSetting()), givenSize_(root.view.frame().size) {
+    attach(root);
+}
+
+void LayoutEngine::abandon() {
+    forget(*std::exchange(root_, nullptr));
+}
+
+// Subviews go first: a container's size is then still free when the constraint that decides it reaches the solver.
+void LayoutEngine::attach(ViewLayout& subtree) {
+    subtree.notes.engine = this;
+    subtree.notes.depth = subtree.parent() ? subtree.parent()->notes.depth + 1 : 0;
+    for (const auto& subview : subtree.view.subviews())
+        attach(ViewLayout::of(*subview));
+    const LayoutNeeds pending = std::exchange(subtree.needs, {});
+    schedule(subtree, pending | LayoutNeeds{LayoutNeed::measuring, LayoutNeed::pinning, LayoutNeed::installing});
+}
+
+// A variable goes after the constraints on it, which belong to its view, to views above and to the subviews' pins.
+void LayoutEngine::detach(ViewLayout& subtree) {
+    ViewLayout::Notes& notes = subtree.notes;
+    for (const auto& constraint : subtree.constraints)
+        retract(constraint->quantity_);
+    for (Quantity& constraint : notes.intrinsicSize)
+        retract(constraint);
+    if (notes.pins)
+        for (ViewLayout::Pin& pin : *notes.pins)
+            retract(pin.constraint);
+    for (const auto& subview : subtree.view.subviews())
+        detach(ViewLayout::of(*subview));
+    for (Quantity& variable : notes.variables)
+        retract(variable);
+    notes = {};
+}
+
+void LayoutEngine::forget(ViewLayout& subtree) {
+    subtree.notes = {};
+    for (const auto& constraint : subtree.constraints)
+        constraint->quantity_ = Quantity::none;
+    for (const auto& subview : subtree.view.subviews())
+        forget(ViewLayout::of(*subview));
+}
+
+LayoutEngine::Setting LayoutEngine::currentSetting() const {
+    return {layoutIsRightToLeft(), root_->view.window() != nullptr, pixelScaleOf(root_->view)};
+}
+
+void LayoutEngine::restart() {
+    setting_ = currentSetting();
+    solver_ = ConstraintSolver();
+    hasSolved_ = false;
+    contentSizeRange_.reset();
+    changed_ = ViewQueue();
+    forget(*root_);
+    attach(*root_);
+}
+
+void LayoutEngine::schedule(ViewLayout& layout, LayoutNeeds needs) {
+    const auto isNew = [&](LayoutNeeds kind) { return needs.intersects(kind) && !layout.needs.intersects(kind); };
+    if (isNew(solverNeeds))
+        changed_.push(&layout.view, 0);
+    if (isNew(LayoutNeed::placement))
+        unplaced_.push(&layout.view, layout.notes.depth);
+    if (isNew(LayoutNeed::layout))
+        awaitingLayout_.push(&layout.view, layout.notes.depth);
+    layout.needs.insert(needs);
+    if (!isRunning_)
+        layout.view.setWindowNeedsFrame();
+}
+
+// A queue may still name a view that has since gone to another tree.
+bool LayoutEngine::takeIfMine(NSView& view, LayoutNeed need) const {
+    ViewLayout& layout = ViewLayout::of(view);
+    return layout.notes.engine == this && layout.take(need);
+}
+
+void LayoutEngine::update(NSLayoutConstraint& constraint) {
+    if (constraint.quantity_ == Quantity::none)
+        return ViewLayout::of(*constraint.owner_).setNeeds(LayoutNeed::installing);
+    install(constraint);
+    root_->view.setWindowNeedsFrame();
+}
+
+void LayoutEngine::uninstall(NSLayoutConstraint& constraint) {
+    retract(constraint.quantity_);
+    root_->view.setWindowNeedsFrame();
+}
+
+void LayoutEngine::frameWasSet(ViewLayout& layout) {
+    if (&layout == root_)
+        givenSize_ = layout.view.frame().size;
+    else if (!layout.translatesMask)
+        layout.parent()->notes.hasDisplacedSubview = true;
+    if (layout.notes.pins)
+        schedule(layout, {LayoutNeed::pinning, LayoutNeed::placement});
+}
+
+bool LayoutEngine::resizeMovesSubviews(const NSView& view, CGSize oldSize) const {
+    return std::ranges::any_of(axes, [&](NSLayoutOrientation axis) {
+        return lengthOn(axis, oldSize) != lengthOn(axis, view.frame().size) &&
+               runsBackwards(view, axis, setting_.isRightToLeft);
+    });
+}
+
+// A call from within gives frames, and leaves the calls of `layout` to the one that is already making them.
+void LayoutEngine::run() {
+    if (std::exchange(isRunning_, true))
+        return solveAndPlace();
+    const Ref keep = &root_->view;
+    solveAndPlace();
+    for (int round = 0; round < mostRounds && !awaitingLayout_.isEmpty(); ++round) {
+        callLayout();
+        solveAndPlace();
+    }
+    isRunning_ = false;
+    if (!changed_.isEmpty() || !awaitingLayout_.isEmpty())
+        keep->setWindowNeedsFrame();
+}
+
+void LayoutEngine::solveAndPlace() {
+    for (int round = 0; round < mostRounds && root_; ++round) {
+        if (setting_ != currentSetting())
+            restart();
+        followWindowSize();
+        ViewQueue changed = std::exchange(changed_, {});
+        while (const Ref view = changed.pop())
+            tellSolver(ViewLayout::of(*view));
+        solve();
+        placeScheduled();
+        if (changed_.isEmpty())
+            return;
+    }
+}
+
+void LayoutEngine::followWindowSize() {
+    const NSWindow* window = root_->view.window();
+    if (!window || window->frame().size == CGSize{} || window->frame().size == givenSize_)
+        return;
+    givenSize_ = window->frame().size;
+    schedule(*root_, {LayoutNeed::pinning, LayoutNeed::placement});
+}
+
+void LayoutEngine::tellSolver(ViewLayout& layout) {
+    NSView& view = layout.view;
+    if (takeIfMine(view, LayoutNeed::constraintsUpdate))
+        view.updateConstraints();
+    if (takeIfMine(view, LayoutNeed::measuring))
+        measure(layout);
+    if (takeIfMine(view, LayoutNeed::installing))
+        for (const auto& constraint : layout.constraints)
+            if (constraint->quantity_ == Quantity::none)
+                install(*constraint);
+    if (takeIfMine(view, LayoutNeed::pinning))
+        updatePins(layout);
+    if (takeIfMine(view, LayoutNeed::baselines))
+        updateBaselineConstraints(layout);
+
+    // The view asked again while it was being served, and counted on its place in the queue.
+    if (layout.notes.engine == this && layout.needs.intersects(solverNeeds))
+        changed_.push(&view, 0);
+}
+
+void LayoutEngine::measure(ViewLayout& layout) {
+    const CGSize size = layout.translatesMask ? CGSize{NSView::noIntrinsicMetric, NSView::noIntrinsicMetric}
+                                              : layout.view.intrinsicContentSize();
+    if (layout.notes.engine != this)
+        return;
+    for (const NSLayoutOrientation axis : axes)
+        state(layout.notes.intrinsicSize[axis], Equation::ofIntrinsicSize(layout, axis, size));
+    if (layout.notes.hasBaselineConstraints)
+        layout.needs.insert(LayoutNeed::baselines);
+}
+
+void LayoutEngine::install(NSLayoutConstraint& constraint) {
+    state(constraint.quantity_, Equation::ofConstraint(constraint, setting_.isRightToLeft), constraint.order());
+    if (isBaseline(constraint.firstAttribute()))
+        ViewLayout::of(*constraint.firstItem()).notes.hasBaselineConstraints = true;
+    if (isBaseline(constraint.secondAttribute()))
+        ViewLayout::of(*constraint.secondItem()).notes.hasBaselineConstraints = true;
+}
+
+void LayoutEngine::updateBaselineConstraints(ViewLayout& layout) {
+    for (NSLayoutConstraint* constraint : layout.ties)
+        install(*constraint);
+    for (const auto& constraint : layout.constraints)
+        install(*constraint);
+}
+
+void LayoutEngine::updatePins(ViewLayout& layout) {
+    if (&layout == root_ && setting_.isInWindow)
+        for (const NSLayoutOrientation axis : axes)
+            variable(layout, sizeOn(axis));
+    for (const Dimension dimension : dimensions)
+        if (layout.notes.variables[dimension] != Quantity::none)
+            updatePin(layout, dimension);
+}
+
+void LayoutEngine::updatePin(ViewLayout& layout, Dimension dimension) {
+    const std::optional<Equation> equation = pinEquation(layout, dimension);
+    auto& pins = layout.notes.pins;
+    if (!equation && !pins)
+        return;
+    if (!pins)
+        pins = std::make_unique<PerDimension<ViewLayout::Pin>>();
+
+    ViewLayout::Pin& pin = (*pins)[dimension];
+    const auto growth = static_cast<float>(equation && equation->terms.size() > 1 ? equation->terms[1].coefficient : 0);
+    if (std::exchange(pin.growth, growth) != growth)
+        retract(pin.constraint);
+
+    // The sizes that a window can take do not depend on the one that it has.
+    if (&layout == root_ && pin.constraint != Quantity::none)
+        solver_.setGoal(pin.constraint, equation->goal);
+    else
+        state(pin.constraint, equation);
+}
+
+std::optional<Equation> LayoutEngine::pinEquation(ViewLayout& layout, Dimension dimension) const {
+    if (&layout != root_)
+        return layout.translatesMask ? std::optional(Equation::ofFrame(layout, dimension, setting_.isRightToLeft))
+                                     : std::nullopt;
+    const float priority = setting_.isInWindow     ? NSLayoutPriorities::windowSizeStayPut
+                           : layout.translatesMask ? InnerPriorities::frame
+                                                   : InnerPriorities::restingSize;
+    return Equation::ofSize(layout, axisOf(dimension), lengthOn(axisOf(dimension), givenSize_), priority);
+}
+
+Quantity LayoutEngine::variable(ViewLayout& layout, Dimension dimension) {
+    Quantity& variable = layout.notes.variables[dimension];
+    if (variable == Quantity::none) {
+        variable = solver_.addVariable(restingGoal(layout, dimension), &layout);
+        if (layout.translatesMask || &layout == root_)
+            updatePin(layout, dimension);
+    }
+    return variable;
+}
+
+// Adds, changes or removes the solver's constraint for an equation whose terms stay the same.
+void LayoutEngine::state(Quantity& constraint, const std::optional<Equation>& equation, std::uint64_t order) {
+    if (!equation)
+        return retract(constraint);
+    if (constraint == Quantity::none) {
+        const auto variableOf = [this](ViewLayout& layout, Dimension dimension) {
+            schedule(layout, LayoutNeed::placement);
+            return variable(layout, dimension);
+        };
+        constraint = equation->addTo(solver_, variableOf, order);
+    } else if (solver_.goal(constraint) != equation->goal) {
+        solver_.setGoal(constraint, equation->goal);
+    } else {
+        return;
+    }
+    contentSizeRange_.reset();
+}
+
+void LayoutEngine::retract(Quantity& quantity) {
+    if (quantity == Quantity::none)
+        return;
+    solver_.remove(std::exchange(quantity, Quantity::none));
+    contentSizeRange_.reset();
+}
+
+void LayoutEngine::solve() {
+    if (!root_)
+        return;
+    for (void* moved : solver_.solve())
+        schedule(*static_cast<ViewLayout*>(moved), LayoutNeed::placement);
+    if (std::exchange(hasSolved_, true) && solver_.isWorn())
+        restart();
+}
+
+// What no constraint speaks of stays as the frame has it.
+std::optional<CGFloat> LayoutEngine::solvedValue(const ViewLayout& layout, Dimension dimension) const {
+    const Quantity variable = layout.notes.variables[dimension];
+    if (variable == Quantity::none || !solver_.isConstrained(variable))
+        return std::nullopt;
+    return solver_.value(variable);
+}
+
+void LayoutEngine::placeScheduled() {
+    while (const Ref view = unplaced_.pop())
+        if (takeIfMine(*view, LayoutNeed::placement))
+            place(ViewLayout::of(*view));
+}
+
+void LayoutEngine::place(ViewLayout& layout) {
+    const bool isWindowContent = &layout == root_ && setting_.isInWindow;
+    if (layout.translatesMask && !isWindowContent) {
+        if (std::exchange(layout.notes.residue, {}) != PerAxis<float>{})
+            placeSubviews(layout.view);
+        return;
+    }
+    const CGRect frame = &layout == root_ ? solvedRootFrame() : solvedFrame(layout);
+    if (frame == layout.view.frame())
+        return;
+    if (ViewLayout* parent = layout.parent())
+        schedule(*parent, LayoutNeed::layout);
+    layout.notes.isBeingPlaced = true;
+    layout.view.setFrame(frame);
+    layout.notes.isBeingPlaced = false;
+}
+
+// Each edge goes to the pixel that is nearest in the window, so edges that meet in the solution meet on the screen.
+CGRect LayoutEngine::solvedFrame(ViewLayout& layout) {
+    const ViewLayout& parent = *layout.parent();
+    const PerAxis<float> oldResidue = layout.notes.residue;
+    CGRect frame = layout.view.frame();
+    for (const NSLayoutOrientation axis : axes) {
+        const bool isHorizontal = axis == NSLayoutOrientation::horizontal;
+        CGFloat& origin = isHorizontal ? frame.origin.x : frame.origin.y;
+        CGFloat& length = isHorizontal ? frame.size.width : frame.size.height;
+
+        const std::optional<CGFloat> position = solvedValue(layout, positionOn(axis));
+        const CGFloat exactStart = position ? *position + parent.notes.residue[axis] : 0;
+        const CGFloat start = nearestPixel(exactStart, setting_.scale);
+        layout.notes.residue[axis] = static_cast<float>(exactStart - start);
+
+        if (const std::optional<CGFloat> size = solvedValue(layout, sizeOn(axis)))
+            length = std::max(0.0, nearestPixel(exactStart + *size, setting_.scale) - start);
+        if (position && runsBackwards(parent.view, axis, setting_.isRightToLeft))
+            origin = nearestPixel(lengthOn(axis, parent.view.frame().size) - start - length, setting_.scale);
+        else if (position)
+            origin = start;
+    }
+    if (layout.notes.residue != oldResidue)
+        placeSubviews(layout.view);
+    return frame;
+}
+
+CGRect LayoutEngine::solvedRootFrame() const {
+    const CGRect frame = root_->view.frame();
+    const auto side = [&](NSLayoutOrientation axis) {
+        const CGFloat given = lengthOn(axis, givenSize_);
+        const CGFloat solved = solvedValue(*root_, sizeOn(axis)).value_or(lengthOn(axis, frame.size));
+        return std::abs(solved - given) < tolerance ? given : std::max(0.0, nearestPixel(solved, setting_.scale));
+    };
+    return {setting_.isInWindow ? CGPoint{} : frame.origin,
+            {side(NSLayoutOrientation::horizontal), side(NSLayoutOrientation::vertical)}};
+}
+
+void LayoutEngine::placeSubviews(const NSView& view) {
+    for (const auto& subview : view.subviews())
+        schedule(ViewLayout::of(*subview), LayoutNeed::placement);
+}
+
+void LayoutEngine::callLayout() {
+    ViewQueue due = std::exchange(awaitingLayout_, {});
+    while (const Ref view = due.pop()) {
+        ViewLayout& layout = ViewLayout::of(*view);
+        if (layout.notes.engine == this && layout.notes.hasDisplacedSubview) {
+            layout.notes.hasDisplacedSubview = false;
+            placeSubviews(*view);
+            solveAndPlace();
+        }
+        if (!takeIfMine(*view, LayoutNeed::layout))
+            continue;
+        view->layout();
+        if (layout.notes.hasBaselineConstraints)
+            layout.setNeeds(LayoutNeed::baselines);
+    }
+}
+
+std::pair<CGSize, CGSize> LayoutEngine::contentSizeRange() {
+    run();
+    if (!root_ || !setting_.isInWindow)
+        return {{}, {largestWindowSide, largestWindowSide}};
+    if (contentSizeRange_)
+        return *contentSizeRange_;
+    const std::pair range{sizeWhenDrawnTo(0), sizeWhenDrawnTo(largestWindowSide)};
+    contentSizeRange_ = range;
+    updatePins(*root_);
+    run();
+    return range;
+}
+
+CGSize LayoutEngine::sizeWhenDrawnTo(CGFloat length) {
+    const CGSize givenSize = std::exchange(givenSize_, {length, length});
+    updatePins(*root_);
+    for (void* moved : solver_.solve())
+        schedule(*static_cast<ViewLayout*>(moved), LayoutNeed::placement);
+    const CGSize size = solvedRootFrame().size;
+    givenSize_ = givenSize;
+    return size;
+}
+
+NSLayoutConstraints LayoutEngine::conflicts() {
+    run();
+    NSLayoutConstraints conflicts;
+    if (root_)
+        collectConflicts(*root_, conflicts);
+    return conflicts;
+}
+
+void LayoutEngine::collectConflicts(ViewLayout& layout, NSLayoutConstraints& conflicts) const {
+    for (const auto& constraint : layout.constraints)
+        if (constraint->quantity_ != Quantity::none && solver_.isSetAside(constraint->quantity_))
+            conflicts.push_back(constraint);
+    for (const Dimension dimension : dimensions) {
+        const Quantity pin = layout.notes.pins ? (*layout.notes.pins)[dimension].constraint : Quantity::none;
+        if (pin == Quantity::none || solver_.goal(pin).below != InnerPriorities::frame)
+            continue;
+        if (const CGFloat error = solver_.value(pin) - solver_.goal(pin).target; std::abs(error) > tolerance)
+            conflicts.push_back(constraintOfFrame(layout.view, dimension, *solvedValue(layout, dimension) - error));
+    }
+    for (const auto& subview : layout.view.subviews())
+        collectConflicts(ViewLayout::of(*subview), conflicts);
+}
+
+}  // namespace NuvriUIKit

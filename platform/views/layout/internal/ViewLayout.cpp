@@ -1,0 +1,170 @@
+#include "platform/views/layout/internal/ViewLayout.h"
+
+#include "platform/views/NSView.h"
+#include "platform/views/layout/internal/LayoutEngine.h"
+
+#include <algorithm>
+
+namespace NuvriUIKit {
+namespace {
+
+int depthOf(const NSView& view) {
+    int depth = 0;
+    for (const NSView* above = view.superview(); above; above = above->superview())
+        ++depth;
+    return depth;
+}
+
+/// Calls `function` with the layout of each item that the constraint names, other than its owner.
+template <class Function> void forEachTiedItem(const NSLayoutConstraint& constraint, NSView& owner, Function function) {
+    for (const NSView* item : {constraint.firstItem(), constraint.secondItem()})
+        if (item && item != &owner)
+            function(ViewLayout::of(*item));
+}
+
+}  // namespace
+
+ViewLayout::~ViewLayout() {
+    if (ownEngine_)
+        ownEngine_->abandon();
+    for (const auto& constraint : constraints)
+        release(*constraint);
+}
+
+ViewLayout& ViewLayout::of(const NSView& view) {
+    return *view.layout_;
+}
+
+NSView* ViewLayout::commonAncestor(NSView& first, NSView& second) {
+    if (first.superview() == &second)
+        return &second;
+    NSView* one = &first;
+    NSView* other = &second;
+    for (int excess = depthOf(first) - depthOf(second); excess != 0; excess += excess > 0 ? -1 : 1) {
+        NSView*& deeper = excess > 0 ? one : other;
+        deeper = deeper->superview();
+    }
+    while (one != other) {
+        one = one->superview();
+        other = other->superview();
+    }
+    return one;
+}
+
+ViewLayout* ViewLayout::parent() const {
+    return view.superview() ? &of(*view.superview()) : nullptr;
+}
+
+std::shared_ptr<LayoutEngine> ViewLayout::treeEngine() {
+    if (ViewLayout* above = parent())
+        return above->treeEngine();
+    if (!ownEngine_)
+        ownEngine_ = std::make_shared<LayoutEngine>(*this);
+    return ownEngine_;
+}
+
+void ViewLayout::add(const Ref<NSLayoutConstraint>& constraint) {
+    const auto contains = [this](const NSView* item) { return item && item->isDescendantOf(view); };
+    const bool hasSecondItem = constraint->secondAttribute() != NSLayoutAttribute::notAnAttribute;
+    if (constraint->owner_ == &view || !contains(constraint->firstItem()) ||
+        (hasSecondItem && !contains(constraint->secondItem())))
+        return;
+    constraint->setActive(false);
+
+    static constinit std::uint32_t activations = 0;
+    constraint->owner_ = &view;
+    constraint->order_ = ++activations;
+    constraints.push_back(constraint);
+    forEachTiedItem(*constraint, view, [&](ViewLayout& item) { item.ties.push_back(constraint.get()); });
+    setNeeds(LayoutNeed::installing);
+}
+
+void ViewLayout::remove(NSLayoutConstraint& constraint) {
+    if (constraint.owner_ != &view)
+        return;
+    if (notes.engine)
+        notes.engine->uninstall(constraint);
+    release(constraint);
+    constraints.erase(std::find(constraints.rbegin(), constraints.rend(), &constraint).base() - 1);
+}
+
+void ViewLayout::release(NSLayoutConstraint& constraint) {
+    forEachTiedItem(constraint, view,
+                    [&](ViewLayout& item) { item.ties.erase(std::ranges::find(item.ties, &constraint)); });
+    constraint.owner_ = nullptr;
+}
+
+void ViewLayout::setNeeds(LayoutNeeds added) {
+    if (notes.engine)
+        notes.engine->schedule(*this, added);
+    else
+        needs.insert(added);
+}
+
+bool ViewLayout::take(LayoutNeed need) {
+    const bool wasNeeded = needs.contains(need);
+    needs.remove(need);
+    return wasNeeded;
+}
+
+void ViewLayout::updateConstraintsIfNeeded() {
+    if (take(LayoutNeed::constraintsUpdate))
+        view.updateConstraints();
+}
+
+void ViewLayout::didJoinSuperview() {
+    if (const auto engine = std::exchange(ownEngine_, nullptr))
+        engine->abandon();
+
+    const auto& siblings = view.superview()->subviews();
+    const auto isAnother = [this](const Ref<NSView>& sibling) { return sibling != &view; };
+    const auto last = std::find_if(siblings.rbegin(), siblings.rend(), isAnother);
+    seniority = last == siblings.rend() ? 0 : of(**last).seniority + 1;
+
+    if (LayoutEngine* engine = parent()->notes.engine)
+        engine->attach(*this);
+}
+
+void ViewLayout::willLeaveSuperview() {
+    cutTiesOutOf(view);
+    if (notes.engine)
+        notes.engine->detach(*this);
+}
+
+void ViewLayout::cutTiesOutOf(const NSView& subtree) {
+    for (auto index = ties.size(); index-- > 0;)
+        if (index < ties.size() && !ties[index]->owner_->isDescendantOf(subtree))
+            ties[index]->setActive(false);
+    for (const auto& subview : view.subviews())
+        of(*subview).cutTiesOutOf(subtree);
+}
+
+void ViewLayout::didChangeFrame(const CGRect& oldFrame) {
+    if (notes.engine && !notes.isBeingPlaced)
+        notes.engine->frameWasSet(*this);
+    if (view.frame().size != oldFrame.size) {
+        setNeeds(LayoutNeed::layout);
+        resizeSubviews(oldFrame.size);
+    }
+}
+
+void ViewLayout::resizeSubviews(CGSize oldSize) {
+    const Ref keep = &view;
+    const CGSize size = view.frame().size;
+    const bool movesSubviews = notes.engine && notes.engine->resizeMovesSubviews(view, oldSize);
+    std::vector<Ref<NSView>> autoresized;
+    for (const auto& subview : view.subviews()) {
+        ViewLayout& child = of(*subview);
+        if (child.notes.pins)
+            child.setNeeds(LayoutNeed::pinning);
+        if (!child.translatesMask && movesSubviews)
+            child.setNeeds(LayoutNeed::placement);
+        if (child.translatesMask && !child.autoresizingMask.isEmpty())
+            autoresized.push_back(subview);
+    }
+    for (const auto& subview : autoresized)
+        if (subview->superview() == &view)
+            subview->setFrame(autoresizedFrame(subview->frame(), of(*subview).autoresizingMask, oldSize, size));
+}
+
+}  // namespace NuvriUIKit
