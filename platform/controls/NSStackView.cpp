@@ -211,7 +211,13 @@ void NSStackView::centre(NSView* first, NSView* last) {
     else if (first == last)
         keep(centring_, {first, axis.middle, equal, this, axis.middle}, centringPriority);
     else
-        keep(centring_, {.item = first, .attribute = axis.start, .toItem = last, .toAttribute = axis.end, .measuresFromFarEnd = true}, centringPriority);
+        keep(centring_,
+             {.item = first,
+              .attribute = axis.start,
+              .toItem = last,
+              .toAttribute = axis.end,
+              .measuresFromFarEnd = true},
+             centringPriority);
 }
 
 void NSStackView::keep(Slot& slot, const Terms& terms, NSLayoutPriority priority) {

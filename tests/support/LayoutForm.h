@@ -89,10 +89,12 @@ private:
     static NSLayoutConstraints pin(NSView& inner, NSView& outer, NSLayoutRelation relation, CGFloat side,
                                    CGFloat end = 20) {
         const auto inset = [&](NSView& first, NSLayoutAttribute edge, NSView& second, CGFloat constant) {
-            return make<NSLayoutConstraint>(NSLayoutConstraint::Terms{&first, edge, relation, &second, edge, 1, constant});
+            return make<NSLayoutConstraint>(
+                NSLayoutConstraint::Terms{&first, edge, relation, &second, edge, 1, constant});
         };
         return {inset(inner, NSLayoutAttribute::top, outer, end), inset(inner, NSLayoutAttribute::leading, outer, side),
-                inset(outer, NSLayoutAttribute::bottom, inner, end), inset(outer, NSLayoutAttribute::trailing, inner, side)};
+                inset(outer, NSLayoutAttribute::bottom, inner, end),
+                inset(outer, NSLayoutAttribute::trailing, inner, side)};
     }
 
     static Ref<NSView> makeCheckBox() {

@@ -17,8 +17,9 @@
 namespace NuvriUIKit {
 namespace {
 
-constexpr std::array attributeNames{"notAnAttribute", "left",   "right",   "top",     "bottom",       "leading",      "trailing",
-                                    "width",          "height", "centerX", "centerY", "lastBaseline", "firstBaseline"};
+constexpr std::array attributeNames{"notAnAttribute", "left",         "right",        "top",    "bottom",
+                                    "leading",        "trailing",     "width",        "height", "centerX",
+                                    "centerY",        "lastBaseline", "firstBaseline"};
 constexpr std::array relationSigns{" <= ", " == ", " >= "};
 
 // Few constraints ever move, so the others carry no room for it.
@@ -33,7 +34,8 @@ std::string nameOf(const NSView* view) {
     if (!view->identifier().empty())
         return view->identifier();
     const char* const mangled = typeid(*view).name();
-    const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> plain(abi::__cxa_demangle(mangled, nullptr, nullptr, nullptr),
+                                                            &std::free);
     const std::string name = plain ? plain.get() : mangled;
     return name.substr(name.rfind(':') + 1);
 }

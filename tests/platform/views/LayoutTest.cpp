@@ -92,7 +92,8 @@ TEST_F(LayoutTest, RightToLeftMirrorsLeadingAndTrailingButNotLeftAndCentre) {
     lefty->leftAnchor().constraintEqualTo(root->leftAnchor(), 10)->setActive(true);
     centred->centerXAnchor().constraintEqualTo(root->centerXAnchor(), 10)->setActive(true);
     const auto origins = [&] {
-        return std::vector{frameOf("leader").minX(), frameOf("scaled").minX(), frameOf("lefty").minX(), frameOf("centred").minX()};
+        return std::vector{frameOf("leader").minX(), frameOf("scaled").minX(), frameOf("lefty").minX(),
+                           frameOf("centred").minX()};
     };
     EXPECT_THAT(origins(), ElementsAre(10, 32, 10, 95));
 
@@ -310,7 +311,8 @@ TEST_F(LayoutTest, TheVisualFormatGivesConstraintsOrNone) {
     add(*root, "b");
     views["orphan"] = root.get();
     const std::map<std::string, std::vector<std::string>> cases{
-        {"|-[a]-[b]|", {"a.leading == root.leading + 20", "b.leading == a.trailing + 8", "root.trailing == b.trailing"}},
+        {"|-[a]-[b]|",
+         {"a.leading == root.leading + 20", "b.leading == a.trailing + 8", "root.trailing == b.trailing"}},
         {"V:|--2.5-[a]-8.0-|", {"a.top == root.top - 2.5", "root.bottom == a.bottom + 8"}},
         {"H:[a(>=10@750,<=b)]", {"a.width >= 10 @750", "a.width <= b.width"}},
         {"V:[a]-(>=4)-[b]", {"b.top >= a.bottom + 4"}},
@@ -321,7 +323,8 @@ TEST_F(LayoutTest, TheVisualFormatGivesConstraintsOrNone) {
             read.push_back(constraint->description());
         EXPECT_EQ(read, expected);
     }
-    for (const auto* format : {"", "H:|", "|[a", "|[c]|", "|[a]|x", "|[a]-", "|-8[a]", "|[orphan]", "[a(1@0)]", "[a(1e999)]", "[a]-(b)-[b]", "|[a()]"})
+    for (const auto* format : {"", "H:|", "|[a", "|[c]|", "|[a]|x", "|[a]-", "|-8[a]", "|[orphan]", "[a(1@0)]",
+                               "[a(1e999)]", "[a]-(b)-[b]", "|[a()]"})
         EXPECT_THAT(NSLayoutConstraint::constraintsWithVisualFormat(format, views), IsEmpty()) << format;
 }
 

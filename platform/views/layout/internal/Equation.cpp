@@ -151,13 +151,15 @@ Equation Equation::ofFrame(ViewLayout& layout, Dimension dimension, bool isRight
     constexpr CGFloat steps = 1 << 16;
     const CGSize moreRoom{room.width + steps, room.height + steps};
     const CGRect grown = autoresizedFrame(frame, layout.autoresizingMask, room, moreRoom);
-    const CGFloat growth = std::fmin(std::fmax(std::round(valueOf(dimension, grown, moreRoom, isBackwards) - value) / steps, 0), 1);
+    const CGFloat growth =
+        std::fmin(std::fmax(std::round(valueOf(dimension, grown, moreRoom, isBackwards) - value) / steps, 0), 1);
 
     Equation equation;
     equation.terms.push_back({&layout, dimension, 1});
     if (growth != 0)
         equation.terms.push_back({layout.parent(), sizeOn(axis), -growth});
-    equation.goal = {bounded(value - growth * bounded(lengthOn(axis, room))), InnerPriorities::frame, InnerPriorities::frame};
+    equation.goal = {bounded(value - growth * bounded(lengthOn(axis, room))), InnerPriorities::frame,
+                     InnerPriorities::frame};
     return equation;
 }
 

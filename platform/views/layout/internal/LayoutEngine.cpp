@@ -32,7 +32,8 @@ bool isBaseline(NSLayoutAttribute attribute) {
 Ref<NSLayoutConstraint> constraintOfFrame(NSView& view, Dimension dimension, CGFloat value) {
     using enum NSLayoutAttribute;
     const NSLayoutAttribute attribute = PerDimension<NSLayoutAttribute>{{leading, top, width, height}}[dimension];
-    return make<NSLayoutConstraint>(NSLayoutConstraint::Terms{.item = &view, .attribute = attribute, .constant = value});
+    return make<NSLayoutConstraint>(
+        NSLayoutConstraint::Terms{.item = &view, .attribute = attribute, .constant = value});
 }
 
 }  // namespace
