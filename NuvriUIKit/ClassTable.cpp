@@ -1,3 +1,9 @@
+#include "NuvriUIKit/foundation/shapes/NRUKShadowLayer.h"
+#include "NuvriUIKit/foundation/shapes/NRUKShapeLayer.h"
+#include "NuvriUIKit/foundation/shapes/NRUKShapeView.h"
+#include "NuvriUIKit/foundation/views/NRUKFillView.h"
+#include "NuvriUIKit/foundation/views/NRUKGradientView.h"
+#include "NuvriUIKit/foundation/views/NRUKStatefulImageView.h"
 #include "NuvriUIKit/style/icons/NRUKVectorImage.h"
 #include "NuvriUIKit/style/images/NRUKThemedImage.h"
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
@@ -15,6 +21,13 @@ namespace {
 // One row for each class that archives and interface files may name, sorted.
 // clang-format off
 constexpr NSClass classes[] = {
+    NSClass::of<NRUKFillView>(),
+    NSClass::of<NRUKGradientView>(),
+    NSClass::of<NRUKPropertyAnimatableView>(),
+    NSClass::of<NRUKShadowLayer>(),
+    NSClass::of<NRUKShapeLayer>(),
+    NSClass::of<NRUKShapeView>(),
+    NSClass::of<NRUKStatefulImageView>(),
     NSClass::of<NRUKThemedColor>(),
     NSClass::of<NRUKThemedImage>(),
     NSClass::of<NRUKVectorImage>(),

@@ -506,7 +506,7 @@ void CALayer::presentedValueDidChange(std::string_view keyPath) {
     extras_->presentation = nullptr;
     if (property(keyPath))
         setNeedsRepaint();
-    else if (needsDisplayForKey(keyPath))
+    if (needsDisplayForKey(keyPath))
         setNeedsDisplay();
 }
 

@@ -171,7 +171,7 @@ public:
     CAValue value(std::string_view key) const;
     void setValue(const CAValue& value, std::string_view key);
 
-    /// Whether a change of this custom property, and each frame of its animation, redraws the layer.
+    /// Whether each frame of this property's animation redraws the layer, and for a custom property each change too.
     virtual bool needsDisplayForKey(std::string_view key) const;
 
     /// The animation for the change that is about to be made to a property, or none. The base gives none when the
