@@ -8,6 +8,8 @@
 #include "NuvriUIKit/style/images/NRUKThemedImage.h"
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "platform/controls/NSImageView.h"
+#include "platform/controls/scroll/NSScrollView.h"
+#include "platform/controls/table/NSTableView.h"
 #include "platform/controls/text/NSTextField.h"
 #include "platform/core/NSClass.h"
 #include "platform/graphics/NSColor.h"
@@ -40,6 +42,10 @@ constexpr NSClass classes[] = {
     NSClass::of<NSSecureTextField>(),
     NSClass::of<NSSystemColor>(),
     NSClass::of<NSTextField>(),
+    NSClass::of<NSScrollView>(),
+    NSClass::of<NSScroller>(),
+    NSClass::of<NSTableCellView>(),
+    NSClass::of<NSTableView>(),
     NSClass::of<NSView>(),
     NSClass::of<NSViewController>(),
     NSClass::of<NSWindow>(),

@@ -1,0 +1,50 @@
+#include "platform/controls/NSPopover.h"
+
+#include "platform/views/NSViewController.h"
+#include "tests/support/UITest.h"
+
+namespace NuvriUIKit {
+namespace {
+
+class NSPopoverTest : public UITest {
+protected:
+    Weak<NSPopover> open() {
+        const auto controller = make<NSViewController>();
+        controller->setView(make<NSView>(CGRect{0, 0, 100, 60}));
+        const auto popover = make<NSPopover>();
+        popover->setContentViewController(controller);
+        popover->show(anchor->bounds(), *anchor, NSRectEdge::minY);
+        ui.settle();
+        return popover;
+    }
+
+    Ref<NSView> anchor = place(make<NSView>(), {100, 20, 20, 20});
+};
+
+TEST_F(NSPopoverTest, OpensAtThePreferredEdgeUnlessTheScreenEndsThere) {
+    open();
+    EXPECT_EQ(app.keyWindow()->frame(), (CGRect{160, 452, 100, 60}));
+    ui.key(KeyCode::escape);
+    window->setFrame({100, 0, 400, 300});
+    open();
+    EXPECT_EQ(app.keyWindow()->frame(), (CGRect{160, 48, 100, 60}));
+}
+
+TEST_F(NSPopoverTest, SurvivesClicksInsideAndIsFreedByEveryWayOut) {
+    const Callback<void()> waysOut[] = {
+        [&] { ui.click(*anchor); },
+        [&] { ui.clickElsewhere(); },
+        [&] { ui.key(KeyCode::escape); },
+        [&] { window->close(), ui.settle(); },
+    };
+    for (const auto& leave : waysOut) {
+        const Weak popover = open();
+        ui.click(popover.get()->contentViewController()->view());
+        EXPECT_TRUE(popover.get()->isShown());
+        leave();
+        EXPECT_FALSE(popover);
+    }
+}
+
+}  // namespace
+}  // namespace NuvriUIKit
