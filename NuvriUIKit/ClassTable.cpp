@@ -7,6 +7,7 @@
 #include "NuvriUIKit/style/icons/NRUKVectorImage.h"
 #include "NuvriUIKit/style/images/NRUKThemedImage.h"
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
+#include "platform/controls/NSDatePicker.h"
 #include "platform/controls/NSImageView.h"
 #include "platform/controls/scroll/NSScrollView.h"
 #include "platform/controls/table/NSTableView.h"
@@ -35,6 +36,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKVectorImage>(),
     NSClass::of<NSColor>(),
     NSClass::of<NSControl>(),
+    NSClass::of<NSDatePicker>(),
     NSClass::of<NSImage>(),
     NSClass::of<NSImageView>(),
     NSClass::of<NSObject>(),

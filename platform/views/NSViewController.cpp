@@ -1,5 +1,8 @@
 #include "platform/views/NSViewController.h"
 
+#include "platform/core/FatalError.h"
+#include "platform/core/NSClass.h"
+#include "platform/views/NSNib.h"
 #include "platform/views/NSView.h"
 
 namespace NuvriUIKit {
@@ -28,7 +31,20 @@ void NSViewController::setView(Ref<NSView> view) {
 }
 
 void NSViewController::loadView() {
-    setView(make<NSView>());
+    const auto name = nibName();
+    if (!name)
+        return setView(make<NSView>());
+
+    const Bundle bundle = nibBundle().value_or(Bundle::main());
+    const std::string subject = plainClassName(typeid(*this)) + " (" + *name + " in " + bundle.resourcePath() + ")";
+    const auto nib = NSNib::named(*name, bundle);
+    const auto objects = nib ? nib->instantiate(this) : std::nullopt;
+    if (!objects)
+        fatalError("Can't load nib for class " + subject);
+    for (const auto& object : *objects)
+        if (auto* view = as<NSView>(object))
+            return setView(view);
+    fatalError("No view found in nib for class " + subject);
 }
 
 void NSViewController::addChild(Ref<NSViewController> child) {

@@ -32,7 +32,8 @@ public:
 protected:
     ~NSViewController() override;
 
-    /// Ends in `setView`. Without an interface file, the view is a plain one.
+    /// Ends in `setView`, with the first top-level view of the interface file or, when none is named, a plain view.
+    /// Stops the process when the file does not load or holds no view.
     virtual void loadView();
     virtual void viewDidLoad() {}
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/internal/GLibPointers.h"
 #include "platform/text/NSFont.h"
 
 #include <pango/pango.h>
@@ -11,10 +12,7 @@
 namespace NuvriUIKit {
 
 /// Owns one reference to something of a C library.
-template <auto release> struct Releaser {
-    template <class T> void operator()(T* object) const { release(object); }
-};
-template <class T, auto release = g_object_unref> using Handle = std::unique_ptr<T, Releaser<release>>;
+template <class T, auto release = g_object_unref> using Handle = CPointer<T, release>;
 
 using FontDescription = Handle<PangoFontDescription, pango_font_description_free>;
 
