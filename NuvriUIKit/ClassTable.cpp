@@ -1,9 +1,14 @@
+#include "NuvriUIKit/foundation/controls/NRUKStatefulView.h"
+#include "NuvriUIKit/foundation/controls/NRUKTriggerView.h"
 #include "NuvriUIKit/foundation/shapes/NRUKShadowLayer.h"
 #include "NuvriUIKit/foundation/shapes/NRUKShapeLayer.h"
 #include "NuvriUIKit/foundation/shapes/NRUKShapeView.h"
+#include "NuvriUIKit/foundation/tooltips/NRUKTooltipView.h"
 #include "NuvriUIKit/foundation/views/NRUKFillView.h"
 #include "NuvriUIKit/foundation/views/NRUKGradientView.h"
 #include "NuvriUIKit/foundation/views/NRUKStatefulImageView.h"
+#include "NuvriUIKit/foundation/windows/NRUKFlippedView.h"
+#include "NuvriUIKit/foundation/windows/NRUKWindow.h"
 #include "NuvriUIKit/style/icons/NRUKVectorImage.h"
 #include "NuvriUIKit/style/images/NRUKThemedImage.h"
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
@@ -25,15 +30,21 @@ namespace {
 // clang-format off
 constexpr NSClass classes[] = {
     NSClass::of<NRUKFillView>(),
+    NSClass::of<NRUKFlippedView>(),
     NSClass::of<NRUKGradientView>(),
+    NSClass::of<NRUKPanel>(),
     NSClass::of<NRUKPropertyAnimatableView>(),
     NSClass::of<NRUKShadowLayer>(),
     NSClass::of<NRUKShapeLayer>(),
     NSClass::of<NRUKShapeView>(),
     NSClass::of<NRUKStatefulImageView>(),
+    NSClass::of<NRUKStatefulView>(),
     NSClass::of<NRUKThemedColor>(),
     NSClass::of<NRUKThemedImage>(),
+    NSClass::of<NRUKTooltipView>(),
+    NSClass::of<NRUKTriggerView>(),
     NSClass::of<NRUKVectorImage>(),
+    NSClass::of<NRUKWindow>(),
     NSClass::of<NSColor>(),
     NSClass::of<NSControl>(),
     NSClass::of<NSDatePicker>(),

@@ -478,6 +478,10 @@ CGPoint NSWindow::mouseLocationOutsideOfEventStream() const {
     return pointer_->location().value_or(nowhere);
 }
 
+bool NSWindow::isMouseDown() const {
+    return pointer_->isDragging();
+}
+
 void NSWindow::trackingAreasDidChange() {
     pointer_->invalidate();
     setNeedsFrame();

@@ -150,6 +150,9 @@ public:
     /// Far outside the frame while the pointer is over another window, or over none.
     CGPoint mouseLocationOutsideOfEventStream() const;
 
+    /// True from the mouse-down that a view gets until the button comes up, whoever gets to hear of that.
+    bool isMouseDown() const;
+
     /// Lays out and repaints whatever is marked. A visible window does so by itself before the run loop sleeps.
     void displayIfNeeded();
     void layoutIfNeeded();

@@ -1,6 +1,9 @@
+#include "NuvriUIKit/foundation/animation/NRUKAnimate.h"
 #include "NuvriUIKit/foundation/extensions/NRUKNSView+Interaction.h"
-#include "platform/views/NSView.h"
+#include "platform/controls/scroll/NSScrollView.h"
 #include "platform/views/NSWindow.h"
+
+#include <algorithm>
 
 namespace NuvriUIKit {
 
@@ -14,6 +17,20 @@ bool isPointerInside(const NSView& view) {
 
 CGPath roundedOutline(const CALayer& layer) {
     return CGPath::roundedRect(layer.bounds(), layer.cornerRadius()).transformed(layer.transform().affineTransform());
+}
+
+bool scrollToBeVisible(NSView& view, NSTimeInterval duration) {
+    for (Ref scrollView = view.enclosing<NSScrollView>(); scrollView;
+         scrollView = scrollView->enclosing<NSScrollView>()) {
+        NSClipView& clip = scrollView->contentView();
+        const CGRect wanted = view.convertTo(view.bounds(), &clip);
+        const CGRect visible = clip.bounds();
+        if (visible.contains(wanted) || wanted.contains(visible))
+            return false;
+        const CGFloat spareHeight = std::max(visible.height() - wanted.height(), 0.0);
+        NRUKAnimate(duration, [&] { clip.setBoundsOrigin({visible.minX(), wanted.minY() - spareHeight / 2}); });
+    }
+    return true;
 }
 
 void dragWindow(NSView& view, const NSEvent& initialDragEvent) {

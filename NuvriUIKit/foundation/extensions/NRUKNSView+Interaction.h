@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/NSRunLoop.h"
 #include "platform/graphics/CGPath.h"
 
 namespace NuvriUIKit {
@@ -13,6 +14,10 @@ bool isPointerInside(const NSView& view);
 
 /// The layer's bounds with its corner radius, under its transform.
 CGPath roundedOutline(const CALayer& layer);
+
+/// Centres the view vertically in each enclosing scroll view, from the inside out. It stops, with false, at the first
+/// one that already shows as much of the view as it can.
+bool scrollToBeVisible(NSView& view, NSTimeInterval duration);
 
 /// Moves the view's window with the pointer until the button comes up. Where the window is movable by its background
 /// anyway, the event is passed up the responder chain instead.

@@ -22,6 +22,7 @@ public:
     /// Notes where an event has put the pointer, whether or not the event goes on to be routed.
     void follow(const NSEvent& event);
     void leave();
+    bool isDragging() const { return isDragging_; }
     void endDrag();
 
     void route(const NSEvent& event);
