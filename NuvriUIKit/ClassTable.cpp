@@ -9,6 +9,13 @@
 #include "NuvriUIKit/foundation/views/NRUKStatefulImageView.h"
 #include "NuvriUIKit/foundation/windows/NRUKFlippedView.h"
 #include "NuvriUIKit/foundation/windows/NRUKWindow.h"
+#include "NuvriUIKit/indicators/NRUKBadge.h"
+#include "NuvriUIKit/indicators/NRUKCircularProgressView.h"
+#include "NuvriUIKit/indicators/NRUKElipsesAnimation.h"
+#include "NuvriUIKit/indicators/NRUKLinearProgressView.h"
+#include "NuvriUIKit/indicators/NRUKLinearUndeterministicProgressView.h"
+#include "NuvriUIKit/indicators/NRUKSeparator.h"
+#include "NuvriUIKit/indicators/NRUKStatusView.h"
 #include "NuvriUIKit/style/icons/NRUKVectorImage.h"
 #include "NuvriUIKit/style/images/NRUKThemedImage.h"
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
@@ -29,16 +36,23 @@ namespace {
 // One row for each class that archives and interface files may name, sorted.
 // clang-format off
 constexpr NSClass classes[] = {
+    NSClass::of<NRUKBadge>(),
+    NSClass::of<NRUKCircularProgressView>(),
+    NSClass::of<NRUKElipsesAnimation>(),
     NSClass::of<NRUKFillView>(),
     NSClass::of<NRUKFlippedView>(),
     NSClass::of<NRUKGradientView>(),
+    NSClass::of<NRUKLinearProgressView>(),
+    NSClass::of<NRUKLinearUndeterministicProgressView>(),
     NSClass::of<NRUKPanel>(),
     NSClass::of<NRUKPropertyAnimatableView>(),
+    NSClass::of<NRUKSeparator>(),
     NSClass::of<NRUKShadowLayer>(),
     NSClass::of<NRUKShapeLayer>(),
     NSClass::of<NRUKShapeView>(),
     NSClass::of<NRUKStatefulImageView>(),
     NSClass::of<NRUKStatefulView>(),
+    NSClass::of<NRUKStatusView>(),
     NSClass::of<NRUKThemedColor>(),
     NSClass::of<NRUKThemedImage>(),
     NSClass::of<NRUKTooltipView>(),
