@@ -74,7 +74,13 @@ private:
         Ref<NSColor> color = picker.textColor_;
         if (!color)
             color = picker.isEnabled() ? NSColor::textColor() : NSColor::disabledControlTextColor();
-        return NSAttributedString(picker.editor_->text(), {.font = picker.font_, .foregroundColor = color});
+
+        // Digits have no direction of their own, and the application's may not be the one that the locale writes in.
+        using enum NSWritingDirection;
+        const NSParagraphStyle style{.baseWritingDirection =
+                                         picker.editor_->locale().isRightToLeft() ? rightToLeft : leftToRight};
+        return NSAttributedString(picker.editor_->text(),
+                                  {.font = picker.font_, .foregroundColor = color, .paragraphStyle = style});
     }
 
     const DateEditor& editor_;

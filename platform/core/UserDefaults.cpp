@@ -1,8 +1,7 @@
 #include "platform/core/UserDefaults.h"
 
+#include "platform/core/dates/Locale.h"
 #include "platform/core/internal/PosixLocale.h"
-
-#include <unicode/uloc.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -55,8 +54,8 @@ void UserDefaults::removeObject(std::string_view key) {
 NSUserInterfaceLayoutDirection preferredLayoutDirection() {
     using enum NSUserInterfaceLayoutDirection;
     const auto languages = UserDefaults::standard().stringArray(UserDefaults::languagesKey);
-    return languages && !languages->empty() && uloc_isRightToLeft(languages->front().c_str()) ? rightToLeft
-                                                                                              : leftToRight;
+    const bool isRightToLeft = languages && !languages->empty() && Locale(languages->front()).isRightToLeft();
+    return isRightToLeft ? rightToLeft : leftToRight;
 }
 
 }  // namespace NuvriUIKit

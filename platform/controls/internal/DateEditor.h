@@ -23,6 +23,8 @@ public:
     /// `fields` is a date format template, such as "yyyyMMdd".
     void setFields(std::string_view fields);
 
+    const Locale& locale() const { return formatter_.locale; }
+
     Date date() const { return date_; }
     void setDate(Date date);
 

@@ -53,6 +53,10 @@ void Locale::setCurrent(std::optional<Locale> locale) {
     Override<Locale>::shared().set(std::move(locale));
 }
 
+bool Locale::isRightToLeft() const {
+    return toICU(*this).isRightToLeft();
+}
+
 std::string Locale::formatInteger(int number, int minimumDigits) const {
     UErrorCode status = U_ZERO_ERROR;
     const auto formatter = icu::number::NumberFormatter::withLocale(toICU(*this))

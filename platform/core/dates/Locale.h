@@ -21,6 +21,8 @@ public:
     /// In hyphen form.
     const std::string& identifier() const { return identifier_; }
 
+    bool isRightToLeft() const;
+
     /// The number in this locale's digits, without grouping.
     std::string formatInteger(int number, int minimumDigits = 1) const;
 

@@ -189,6 +189,14 @@ TEST_F(NSDatePickerTest, AClickSelectsAndHighlightsTheNearestSegment) {
     EXPECT_THAT(reported, ElementsAre());
 }
 
+TEST_F(NSDatePickerTest, SegmentsKeepTheLocalesDirectionInAMirroredApplication) {
+    const ScopedRegion region("ko-KR");
+    app.setUserInterfaceLayoutDirection(NSUserInterfaceLayoutDirection::rightToLeft);
+    open(Element::yearMonthDay, localDate(2024, 3, 9));
+    press(">");
+    EXPECT_EQ(selectedText(), "03");
+}
+
 TEST_F(NSDatePickerTest, RandomKeysNeverResizeItOrMakeItShowAnotherDateThanItHolds) {
     constexpr std::string_view keys = "0123456789^v<>/#ap";
     std::minstd_rand random(1);
