@@ -6,6 +6,8 @@
 #include "NuvriUIKit/foundation/tooltips/NRUKTooltipView.h"
 #include "NuvriUIKit/foundation/views/NRUKFillView.h"
 #include "NuvriUIKit/foundation/views/NRUKGradientView.h"
+#include "NuvriUIKit/foundation/views/NRUKRotationImageView.h"
+#include "NuvriUIKit/foundation/views/NRUKRotationView.h"
 #include "NuvriUIKit/foundation/views/NRUKStatefulImageView.h"
 #include "NuvriUIKit/foundation/windows/NRUKFlippedView.h"
 #include "NuvriUIKit/foundation/windows/NRUKWindow.h"
@@ -46,6 +48,8 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKLinearUndeterministicProgressView>(),
     NSClass::of<NRUKPanel>(),
     NSClass::of<NRUKPropertyAnimatableView>(),
+    NSClass::of<NRUKRotationImageView>(),
+    NSClass::of<NRUKRotationView>(),
     NSClass::of<NRUKSeparator>(),
     NSClass::of<NRUKShadowLayer>(),
     NSClass::of<NRUKShapeLayer>(),
@@ -66,13 +70,13 @@ constexpr NSClass classes[] = {
     NSClass::of<NSImageView>(),
     NSClass::of<NSObject>(),
     NSClass::of<NSPanel>(),
-    NSClass::of<NSSecureTextField>(),
-    NSClass::of<NSSystemColor>(),
-    NSClass::of<NSTextField>(),
     NSClass::of<NSScrollView>(),
     NSClass::of<NSScroller>(),
+    NSClass::of<NSSecureTextField>(),
+    NSClass::of<NSSystemColor>(),
     NSClass::of<NSTableCellView>(),
     NSClass::of<NSTableView>(),
+    NSClass::of<NSTextField>(),
     NSClass::of<NSView>(),
     NSClass::of<NSViewController>(),
     NSClass::of<NSWindow>(),
