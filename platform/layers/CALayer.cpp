@@ -355,6 +355,18 @@ void CALayer::draw(CGContext& context) {
         delegate_->drawLayer(*this, context);
 }
 
+void CALayer::setContentsOverflow(CGSize overflow) {
+    const auto wholePoints = [](CGFloat length) {
+        return static_cast<std::uint16_t>(length > 0 ? std::min<CGFloat>(std::ceil(length), UINT16_MAX) : 0);
+    };
+    change(horizontalOverflow_, wholePoints(overflow.width));
+    change(verticalOverflow_, wholePoints(overflow.height));
+}
+
+CGRect CALayer::contentsBounds() const {
+    return bounds_.isEmpty() ? bounds_ : bounds_.insetBy(-horizontalOverflow_, -verticalOverflow_);
+}
+
 // The tree's mark stays while the layer displays, so that marking its sublayers does not climb any further.
 void CALayer::displayTree() {
     displayIfNeeded();

@@ -163,8 +163,12 @@ public:
     /// Has the delegate update the layer, and drops the contents, which `draw` makes anew when the layer is in sight.
     virtual void display();
 
-    /// Draws the contents in the layer's own coordinates, cut to its bounds. The base asks the delegate.
+    /// Draws the contents in the layer's own coordinates, cut to `contentsBounds`. The base asks the delegate.
     virtual void draw(CGContext& context);
+
+    /// Lets the contents reach that far beyond the bounds on either side, in whole points.
+    void setContentsOverflow(CGSize overflow);
+    CGRect contentsBounds() const;
 
     /// Properties that can animate go by their names ("opacity", "bounds"). Any other key is a custom property, which
     /// the layer stores and animates for a subclass. A value of the wrong type is ignored.
@@ -263,6 +267,8 @@ private:
     bool contentsChanged_ : 1 = false;
     bool contentsAreStale_ : 1 = true;
     bool pictureIsStale_ : 1 = true;
+    std::uint16_t horizontalOverflow_ = 0;
+    std::uint16_t verticalOverflow_ = 0;
     std::vector<Ref<CALayer>> sublayers_;
     std::unique_ptr<Extras> extras_;
     CALayerDelegate* delegate_ = nullptr;

@@ -45,6 +45,18 @@ NSAttributedString::NSAttributedString(std::string_view text, NSTextAttributes a
 NSAttributedString::NSAttributedString(const NSTextAttachment& attachment)
     : NSAttributedString(NSTextAttachment::character, attributesShowing(attachment)) {}
 
+NSAttributedString NSAttributedString::joined(std::span<const NSAttributedString> pieces) {
+    std::string text;
+    std::vector<Run> runs;
+    for (const NSAttributedString& piece : pieces) {
+        text += piece.string();
+        appendRuns(runs, piece, piece.fullRange());
+    }
+    NSAttributedString result;
+    result.assign(std::move(text), std::move(runs));
+    return result;
+}
+
 void NSAttributedString::assign(std::string text, std::vector<Run> runs) {
     contents_ = runs.empty() ? nullptr : std::make_shared<const Contents>(Contents{std::move(text), std::move(runs)});
 }
@@ -112,6 +124,16 @@ void NSAttributedString::addAttributes(const NSTextAttributes& attributes, NSRan
     appendRuns(changed, *this, NSRange::between(range.end(), length()));
     if (!std::ranges::equal(changed, runs()))
         assign(string(), std::move(changed));
+}
+
+void NSAttributedString::addMissingAttributes(const NSTextAttributes& attributes) {
+    std::vector<Run> changed;
+    for (const Run& run : runs()) {
+        NSTextAttributes merged = attributes;
+        merged.add(run.attributes);
+        appendRun(changed, run.range.length, std::move(merged));
+    }
+    assign(string(), std::move(changed));
 }
 
 void NSAttributedString::replaceCharacters(NSRange range, const NSAttributedString& text) {

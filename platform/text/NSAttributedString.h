@@ -36,6 +36,9 @@ public:
     /// One U+FFFC that shows the attachment.
     explicit NSAttributedString(const NSTextAttachment& attachment);
 
+    /// The pieces one after another, in time linear in the result, which appending them one by one is not.
+    static NSAttributedString joined(std::span<const NSAttributedString> pieces);
+
     const std::string& string() const;
     std::size_t length() const;
     bool isEmpty() const { return length() == 0; }
@@ -56,6 +59,9 @@ public:
     /// Replaces the attributes that are given and keeps the others.
     void addAttributes(const NSTextAttributes& attributes, NSRange range);
     void addAttributes(const NSTextAttributes& attributes) { addAttributes(attributes, fullRange()); }
+
+    /// Gives each run those of the attributes that it lacks.
+    void addMissingAttributes(const NSTextAttributes& attributes);
 
     void append(const NSAttributedString& text) { replaceCharacters({length(), 0}, text); }
     void replaceCharacters(NSRange range, const NSAttributedString& text);

@@ -26,7 +26,7 @@ void DamageCollector::collect(CALayer& layer) {
     const LayerLook look(layer);
     const CGRect& bounds = look.shown().bounds();
     if (layer.contentsChanged_)
-        rects_.push_back(withinReach(bounds));
+        rects_.push_back(withinReach(look.shown().contentsBounds()));
     if (layer.extras_ && !layer.extras_->vacated.isEmpty())
         rects_.push_back(std::exchange(layer.extras_->vacated, {}));
 

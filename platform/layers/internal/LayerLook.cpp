@@ -60,9 +60,11 @@ CGRect LayerLook::body() const {
     CGRect body = figureBounds();
     for (const auto& sublayer : layer_.sublayers())
         body = body.union_(sublayer->extent_);
+    if (hasContents())
+        body = body.union_(withinReach(shown_.contentsBounds()));
     if (shown_.masksToBounds())
         body = body.intersection(shown_.bounds());
-    if (hasBackground() || hasContents() || hasBorder())
+    if (hasBackground() || hasBorder())
         body = body.union_(withinReach(shown_.bounds()));
     return layer_.mask() ? body.intersection(layer_.mask()->extent_) : body;
 }

@@ -86,8 +86,8 @@ void LayerPainter::planEffects(Step& step, Surroundings& around) {
 }
 
 void LayerPainter::planContents(Step& step, const Surroundings& around) {
-    const CGRect& bounds = step.look.shown().bounds();
-    const CGRect seen = bounds.intersection(around.visible), drawnBounds = artistOf(*step.layer)->bounds();
+    const CGRect bounds = step.look.shown().contentsBounds();
+    const CGRect seen = bounds.intersection(around.visible), drawnBounds = artistOf(*step.layer)->contentsBounds();
     if (seen.isEmpty() || drawnBounds.isEmpty() || !drawnBounds.isFinite())
         return;
     Picture& picture = cache_.use(*step.layer, Kind::contents, around.toTarget.apply(seen));
@@ -217,7 +217,7 @@ void LayerPainter::paintContents(const Step& step, CGContext& context) {
     if (!picture.bitmap)
         return;
     const CGContext::SavedState saved(context);
-    context.concatenate(CGAffineTransform::mapping(picture.whole, step.look.shown().bounds()));
+    context.concatenate(CGAffineTransform::mapping(picture.whole, step.look.shown().contentsBounds()));
     if (!picture.whole.contains(picture.area))
         context.clip(picture.whole);
     picture.draw(context);
