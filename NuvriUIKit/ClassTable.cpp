@@ -21,6 +21,9 @@
 #include "NuvriUIKit/style/icons/NRUKVectorImage.h"
 #include "NuvriUIKit/style/images/NRUKThemedImage.h"
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
+#include "NuvriUIKit/text/NRUKInteractiveLabel.h"
+#include "NuvriUIKit/text/NRUKLabel.h"
+#include "NuvriUIKit/text/NRUKStatefulLabel.h"
 #include "platform/controls/NSDatePicker.h"
 #include "platform/controls/NSImageView.h"
 #include "platform/controls/scroll/NSScrollView.h"
@@ -47,6 +50,8 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKLinearProgressView>(),
     NSClass::of<NRUKLinearUndeterministicProgressView>(),
     NSClass::of<NRUKPanel>(),
+    NSClass::of<NRUKInteractiveLabel>(),
+    NSClass::of<NRUKLabel>(),
     NSClass::of<NRUKPropertyAnimatableView>(),
     NSClass::of<NRUKRotationImageView>(),
     NSClass::of<NRUKRotationView>(),
@@ -57,6 +62,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKStatefulImageView>(),
     NSClass::of<NRUKStatefulView>(),
     NSClass::of<NRUKStatusView>(),
+    NSClass::of<NRUKStatefulLabel>(),
     NSClass::of<NRUKThemedColor>(),
     NSClass::of<NRUKThemedImage>(),
     NSClass::of<NRUKTooltipView>(),

@@ -21,10 +21,9 @@ public:
     NRUKAttributedTextXMLFactory() = delete;
 
     /// None when the tags do not nest. `paragraph`, if given, replaces the paragraph style of every run.
-    static std::optional<NSAttributedString> createAttributedText(std::string_view text,
-                                                                  const NRUKTagStyles& stylesToTags,
-                                                                  const NRUKFontSettings& defaultStyle,
-                                                                  const std::optional<NSParagraphStyle>& paragraph = {});
+    static std::optional<NSAttributedString>
+    createAttributedText(std::string_view text, const NRUKTagStyles& stylesToTags, const NRUKFontSettings& defaultStyle,
+                         const std::optional<NSParagraphStyle>& paragraph = {});
 
     /// The same, except that rejected markup comes back as it stands, tags included, in the default style.
     static NSAttributedString createAttributedOrRawText(std::string_view text, const NRUKTagStyles& stylesToTags,

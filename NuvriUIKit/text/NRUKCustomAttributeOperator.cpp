@@ -10,8 +10,8 @@ namespace {
 using Run = NSAttributedString::Run;
 
 constexpr std::string_view standardKeys[] = {
-    NSForegroundColorAttributeName, NSFontAttributeName,           NSParagraphStyleAttributeName,
-    NSKernAttributeName,            NSUnderlineStyleAttributeName, NSUnderlineColorAttributeName,
+    NSForegroundColorAttributeName, NSFontAttributeName,           NSParagraphStyleAttributeName, NSKernAttributeName,
+    NSUnderlineStyleAttributeName,  NSUnderlineColorAttributeName,
 };
 
 std::optional<NSAttributedString> replacementFor(const Run& run, const NSAttributedString& text,

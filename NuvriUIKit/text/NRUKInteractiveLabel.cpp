@@ -11,8 +11,18 @@
 namespace NuvriUIKit {
 namespace {
 
+const NRUKInteractiveLabel::Link* linkOfTag(const NRUKInteractiveLabel::Links& links, std::string_view tag) {
+    for (const auto& [name, link] : links) {
+        if (unicode::precomposed(name) == unicode::precomposed(tag))
+            return &link;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 /// What assistive tools see of a stretch of the text. They may hold it for longer than the label lives.
-class LabelElement : public NSAccessibilityElement {
+class NRUKInteractiveLabel::LabelElement : public NSAccessibilityElement {
 public:
     LabelElement(NRUKLabel& label, NSAccessibilityRole role) : label_(&label) { setAccessibilityRole(role); }
 
@@ -26,16 +36,6 @@ protected:
 private:
     Weak<NRUKLabel> label_;
 };
-
-const NRUKInteractiveLabel::Link* linkOfTag(const NRUKInteractiveLabel::Links& links, std::string_view tag) {
-    for (const auto& [name, link] : links) {
-        if (unicode::precomposed(name) == unicode::precomposed(tag))
-            return &link;
-    }
-    return nullptr;
-}
-
-}  // namespace
 
 class NRUKInteractiveLabel::TextFrame final : public LabelElement {
 public:

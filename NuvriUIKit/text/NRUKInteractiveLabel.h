@@ -43,6 +43,7 @@ protected:
     virtual void updateCursor(bool pointing);
 
 private:
+    class LabelElement;
     class LinkFrame;
     class TextFrame;
 

@@ -1,5 +1,4 @@
 #include "NuvriUIKit/text/NRUKLabel.h"
-
 #include "NuvriUIKit/text/NRUKNSAttributedString+Extensions.h"
 #include "NuvriUIKit/text/internal/NRUKLabelLayoutManager.h"
 

@@ -70,8 +70,8 @@ void NRUKLabel::discardBuiltText() {
 }
 
 void NRUKLabel::handleCustomTextAttribute() {
-    const auto& manager =
-        customAttributeOperatorManager_ ? *customAttributeOperatorManager_ : NRUKCustomAttributeOperatorManager::shared();
+    const auto& manager = customAttributeOperatorManager_ ? *customAttributeOperatorManager_
+                                                          : NRUKCustomAttributeOperatorManager::shared();
     if (auto replaced = manager.replacingRuns(attributedStringValue())) {
         builder_.attributedString = std::move(replaced);
         discardBuiltText();

@@ -2,8 +2,8 @@
 
 #include "NuvriUIKit/style/fonts/NRUKFontConfig.h"
 #include "NuvriUIKit/style/tokens/DesignToken.h"
+#include "NuvriUIKit/text/NRUKAttributedStringBuilder.h"
 #include "NuvriUIKit/text/NRUKAttributedTextXMLFactory.h"
-#include "NuvriUIKit/text/internal/NRUKAttributedStringBuilder.h"
 #include "platform/views/NSView.h"
 
 #include <cstdint>

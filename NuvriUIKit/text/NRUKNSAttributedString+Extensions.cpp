@@ -1,5 +1,4 @@
 #include "NuvriUIKit/text/NRUKNSAttributedString+Extensions.h"
-
 #include "platform/graphics/NSColor.h"
 #include "platform/text/Unicode.h"
 
@@ -17,7 +16,8 @@ constexpr CGFloat preferencesTextSize = 13;
 constexpr CGFloat preferencesLoadingTextSize = 14;
 constexpr CGFloat preferencesTitleSize = 16;
 
-NSAttributedString& add(NSAttributedString& text, const NSTextAttributes& attributes, std::optional<NSRange> range = {}) {
+NSAttributedString& add(NSAttributedString& text, const NSTextAttributes& attributes,
+                        std::optional<NSRange> range = {}) {
     text.addAttributes(attributes, range.value_or(text.fullRange()));
     return text;
 }

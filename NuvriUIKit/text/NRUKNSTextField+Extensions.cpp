@@ -1,5 +1,4 @@
 #include "NuvriUIKit/text/NRUKNSTextField+Extensions.h"
-
 #include "platform/controls/text/NSTextField.h"
 #include "platform/text/Unicode.h"
 

@@ -41,9 +41,10 @@ CALayer::CALayer(const CALayer& layer)
     : NSObject(), opacity_(layer.opacity_), autoresizingMask_(layer.autoresizingMask_),
       maskedCorners_(layer.maskedCorners_), hidden_(layer.hidden_), geometryFlipped_(layer.geometryFlipped_),
       masksToBounds_(layer.masksToBounds_), shouldRasterize_(layer.shouldRasterize_),
-      needsDisplayOnBoundsChange_(layer.needsDisplayOnBoundsChange_), bounds_(layer.bounds_),
-      position_(layer.position_), cornerRadius_(layer.cornerRadius_), borderWidth_(layer.borderWidth_),
-      backgroundColor_(layer.backgroundColor_), borderColor_(layer.borderColor_) {
+      needsDisplayOnBoundsChange_(layer.needsDisplayOnBoundsChange_), horizontalOverflow_(layer.horizontalOverflow_),
+      verticalOverflow_(layer.verticalOverflow_), bounds_(layer.bounds_), position_(layer.position_),
+      cornerRadius_(layer.cornerRadius_), borderWidth_(layer.borderWidth_), backgroundColor_(layer.backgroundColor_),
+      borderColor_(layer.borderColor_) {
     if (layer.extras_) {
         extras().rare = layer.extras_->rare;
         extras().customValues = layer.extras_->customValues;

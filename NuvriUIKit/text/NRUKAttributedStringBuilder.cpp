@@ -1,4 +1,4 @@
-#include "NuvriUIKit/text/internal/NRUKAttributedStringBuilder.h"
+#include "NuvriUIKit/text/NRUKAttributedStringBuilder.h"
 
 namespace NuvriUIKit {
 

@@ -7,7 +7,7 @@
 
 namespace NuvriUIKit {
 
-/// Lays a label's attributes under the runs of its source text.
+/// Lays a label's attributes under the runs of its source text. It is the label's own, and of no use to a host.
 struct NRUKAttributedStringBuilder {
     NRUKTextAttributes attributes{};
     std::optional<NSAttributedString> attributedString{};
