@@ -151,6 +151,8 @@ void NSWindow::center() {
 }
 
 void NSWindow::performDrag(const NSEvent& event) {
+    if (backendWindow_ && backendWindow_->beginDrag())
+        return;
     const Ref keep = this;
     const NSEvent::Mask mask{Type::leftMouseDown, Type::leftMouseUp, Type::leftMouseDragged};
     CGPoint previous = convertToScreen(event.locationInWindow);
@@ -553,7 +555,7 @@ void NSWindow::bringViewsUpToDate() {
 }
 
 void NSWindow::present() {
-    const Region damage = compositor_->repaint();
+    Region damage = compositor_->repaint();
     Backend* backend = application().backend();
     if (!isVisible_ || !backend)
         return;
@@ -562,6 +564,7 @@ void NSWindow::present() {
         if (NSWindow* parent = parentWindow(); parent && !parent->backendWindow_)
             parent->displayIfNeeded();
         backendWindow_ = backend->makeWindow(*this);
+        damage = pixels().bounds();
         needsBackendUpdate_ = true;
     }
     if (std::exchange(needsBackendUpdate_, false))

@@ -27,11 +27,15 @@ public:
     /// The title, the frame or the size limits may have changed.
     virtual void update() = 0;
 
-    /// That share of `NSWindow::pixels()` has changed.
+    /// That share of `NSWindow::pixels()` has changed. The first call follows the first `update`, and has all of it.
     virtual void present(const Region& damage) = 0;
 
     /// Raises the window and asks the desktop to send it the keyboard.
     virtual void activate() = 0;
+
+    /// Lets the desktop move the window for as long as the button that is down stays down. False where that is left to
+    /// the application.
+    virtual bool beginDrag() { return false; }
 };
 
 /// Where the input method's text is wanted.

@@ -1,0 +1,25 @@
+#include "examples/gallery/Pages.h"
+
+#include <algorithm>
+
+namespace Gallery {
+
+// Each is a file in pages/.
+View colorsPage();
+View iconsPage();
+
+std::span<const Page> pages() {
+    static constexpr Page all[] = {
+        {"colors", "Colours", "Every control draws from these tokens, and the host gives them values.", colorsPage},
+        {"icons", "Icons", "Drawn by code, so that they are sharp at any size and take any colour.", iconsPage},
+    };
+    return all;
+}
+
+const Page* pageNamed(std::string_view name) {
+    const auto all = pages();
+    const auto found = std::ranges::find(all, name, &Page::name);
+    return found == all.end() ? nullptr : &*found;
+}
+
+}  // namespace Gallery

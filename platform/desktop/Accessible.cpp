@@ -1,0 +1,217 @@
+#include "platform/desktop/internal/AccessibilityTree.h"
+#include "platform/desktop/internal/CodePoints.h"
+
+#include <algorithm>
+
+namespace NuvriUIKit {
+namespace {
+
+struct Accessible {
+    AtkObject base;
+    AccessibleNode* node;
+};
+
+AccessibleState stateOf(gpointer object) {
+    return AccessibleNode::of(object).state();
+}
+
+Ref<NSAccessibilityElement> elementOf(gpointer object) {
+    return AccessibleNode::of(object).element.lock();
+}
+
+int childCount(AtkObject* object) {
+    AccessibleNode& node = AccessibleNode::of(object);
+    return node.tree ? static_cast<int>(node.tree->childrenOf(node).size()) : 0;
+}
+
+AtkObject* retainedChild(AtkObject* object, int index) {
+    if (index < 0 || index >= childCount(object))
+        return nullptr;
+    return ATK_OBJECT(g_object_ref((*AccessibleNode::of(object).children)[index].get()));
+}
+
+AtkObject* parentOf(AtkObject* object) {
+    const Ref element = elementOf(object);
+    return element ? AccessibleNode::of(object).tree->parentOf(*element) : nullptr;
+}
+
+int indexInParent(AtkObject* object) {
+    AtkObject* parent = parentOf(object);
+    const int count = parent ? atk_object_get_n_accessible_children(parent) : 0;
+    for (int index = 0; index < count; ++index)
+        if (GObjectPointer<AtkObject>(atk_object_ref_accessible_child(parent, index)).get() == object)
+            return index;
+    return -1;
+}
+
+AtkStateSet* makeStateSet(AtkObject* object) {
+    const AccessibleState state = stateOf(object);
+    AtkStateSet* set = atk_state_set_new();
+    for (int bit = 0; bit < ATK_STATE_LAST_DEFINED; ++bit)
+        if (state.has(static_cast<AtkStateType>(bit)))
+            atk_state_set_add_state(set, static_cast<AtkStateType>(bit));
+    return set;
+}
+
+void initObject(gpointer objectClass, gpointer) {
+    G_OBJECT_CLASS(objectClass)->finalize = [](GObject* object) {
+        delete &AccessibleNode::of(object);
+        G_OBJECT_CLASS(g_type_class_peek(ATK_TYPE_OBJECT))->finalize(object);
+    };
+    AtkObjectClass& atk = *ATK_OBJECT_CLASS(objectClass);
+    atk.get_role = [](AtkObject* object) { return stateOf(object).role; };
+    atk.get_name = [](AtkObject* object) { return (AccessibleNode::of(object).name = stateOf(object).name).c_str(); };
+    atk.get_description = [](AtkObject* object) {
+        return (AccessibleNode::of(object).description = stateOf(object).description).c_str();
+    };
+    atk.ref_state_set = makeStateSet;
+    atk.get_parent = parentOf;
+    atk.get_index_in_parent = indexInParent;
+    atk.get_n_children = childCount;
+    atk.ref_child = retainedChild;
+}
+
+void initComponent(gpointer interface, gpointer) {
+    static_cast<AtkComponentIface*>(interface)->get_extents = [](AtkComponent* object, int* x, int* y, int* width,
+                                                                 int* height, AtkCoordType coordinates) {
+        const Ref element = elementOf(object);
+        const GdkRectangle extents =
+            element ? AccessibleNode::of(object).tree->extentsOf(*element, coordinates) : GdkRectangle{};
+        *x = extents.x;
+        *y = extents.y;
+        *width = extents.width;
+        *height = extents.height;
+    };
+}
+
+// A press may run a modal loop, which the tool that asked must not have to wait for.
+gboolean press(AtkAction* object, int index) {
+    const AccessibleState state = stateOf(object);
+    if (index != 0 || !state.isPressable || !state.has(ATK_STATE_ENABLED))
+        return false;
+    NSRunLoop::main().async(
+        weakly(elementOf(object).get(), [](NSAccessibilityElement& element) { element.accessibilityPerformPress(); }));
+    return true;
+}
+
+void initAction(gpointer interface, gpointer) {
+    auto& action = *static_cast<AtkActionIface*>(interface);
+    action.get_n_actions = [](AtkAction* object) { return int(stateOf(object).isPressable); };
+    action.get_name = [](AtkAction*, int index) { return index == 0 ? "press" : nullptr; };
+    action.get_localized_name = action.get_name;
+    action.do_action = press;
+}
+
+void initValue(gpointer interface, gpointer) {
+    auto& value = *static_cast<AtkValueIface*>(interface);
+    value.get_value_and_text = [](AtkValue* object, double* number, char** text) {
+        *number = stateOf(object).number.value_or(0);
+        if (text)
+            *text = nullptr;
+    };
+    value.get_range = [](AtkValue* object) -> AtkRange* {
+        const Ref element = elementOf(object);
+        const auto lowest = element ? numberIn(element->accessibilityMinValue()) : std::nullopt;
+        const auto highest = element ? numberIn(element->accessibilityMaxValue()) : std::nullopt;
+        return lowest && highest ? atk_range_new(*lowest, *highest, nullptr) : nullptr;
+    };
+}
+
+std::string textOf(AtkText* object) {
+    return stateOf(object).text.value_or("");
+}
+
+/// An end of -1 is the end of the text.
+char* copyText(AtkText* object, int start, int end) {
+    const std::string text = textOf(object);
+    const NSRange range = NSRange::between(utf16Offset(text, start), utf16Offset(text, end < 0 ? G_MAXINT : end));
+    return g_strdup(std::string(unicode::substring(text, range)).c_str());
+}
+
+/// Anything longer than a word is the whole text.
+char* copyTextAt(AtkText* object, int offset, AtkTextGranularity granularity, int* start, int* end) {
+    const std::string text = textOf(object);
+    NSRange range{0, unicode::utf16Length(text)};
+    if (granularity == ATK_TEXT_GRANULARITY_CHAR)
+        range = unicode::characterRange(text, utf16Offset(text, offset));
+    else if (granularity == ATK_TEXT_GRANULARITY_WORD)
+        range = unicode::wordRange(text, utf16Offset(text, offset));
+    *start = codePointOffset(text, range.location);
+    *end = codePointOffset(text, range.end());
+    return copyText(object, *start, *end);
+}
+
+char* copyTextWithin(AtkText* object, int offset, AtkTextBoundary boundary, int* start, int* end) {
+    AtkTextGranularity granularity = ATK_TEXT_GRANULARITY_LINE;
+    if (boundary == ATK_TEXT_BOUNDARY_CHAR)
+        granularity = ATK_TEXT_GRANULARITY_CHAR;
+    else if (boundary == ATK_TEXT_BOUNDARY_WORD_START || boundary == ATK_TEXT_BOUNDARY_WORD_END)
+        granularity = ATK_TEXT_GRANULARITY_WORD;
+    return copyTextAt(object, offset, granularity, start, end);
+}
+
+int selectionCount(AtkText* object) {
+    const AccessibleState state = stateOf(object);
+    return state.anchor != state.caret;
+}
+
+char* copySelection(AtkText* object, int index, int* start, int* end) {
+    if (index != 0 || selectionCount(object) == 0)
+        return nullptr;
+    const AccessibleState state = stateOf(object);
+    *start = std::min(state.anchor, state.caret);
+    *end = std::max(state.anchor, state.caret);
+    return copyText(object, *start, *end);
+}
+
+void initText(gpointer interface, gpointer) {
+    auto& text = *static_cast<AtkTextIface*>(interface);
+    text.get_text = copyText;
+    text.get_string_at_offset = copyTextAt;
+    text.get_text_at_offset = copyTextWithin;
+    text.get_character_count = [](AtkText* object) { return codePointCount(textOf(object)); };
+    text.get_character_at_offset = [](AtkText* object, int offset) {
+        return offset < 0 ? 0 : g_utf8_get_char(GLibString(copyText(object, offset, -1)).get());
+    };
+    text.get_caret_offset = [](AtkText* object) { return stateOf(object).caret; };
+    text.get_n_selections = selectionCount;
+    text.get_selection = copySelection;
+}
+
+void addInterface(GType type, GType interface, GInterfaceInitFunc init) {
+    const GInterfaceInfo info{init, nullptr, nullptr};
+    g_type_add_interface_static(type, interface, &info);
+}
+
+GType registerType(const char* name, GType extraInterface = 0, GInterfaceInitFunc initExtra = nullptr) {
+    const GType type = g_type_register_static_simple(ATK_TYPE_OBJECT, name, sizeof(AtkObjectClass), initObject,
+                                                     sizeof(Accessible), nullptr, GTypeFlags{});
+    addInterface(type, ATK_TYPE_COMPONENT, initComponent);
+    addInterface(type, ATK_TYPE_ACTION, initAction);
+    if (extraInterface)
+        addInterface(type, extraInterface, initExtra);
+    return type;
+}
+
+GType typeFor(const AccessibleState& state) {
+    static const GType plain = registerType("NuvriAccessible");
+    static const GType withText = registerType("NuvriAccessibleText", ATK_TYPE_TEXT, initText);
+    static const GType withValue = registerType("NuvriAccessibleValue", ATK_TYPE_VALUE, initValue);
+    if (state.text)
+        return withText;
+    return state.number || state.role == ATK_ROLE_PROGRESS_BAR ? withValue : plain;
+}
+
+}  // namespace
+
+AccessibleNode& AccessibleNode::of(gpointer object) {
+    return *static_cast<Accessible*>(object)->node;
+}
+
+AtkObject* makeAccessible(AccessibleNode node) {
+    auto* object = static_cast<Accessible*>(g_object_new(typeFor(node.published), nullptr));
+    object->node = new AccessibleNode(std::move(node));
+    return &object->base;
+}
+
+}  // namespace NuvriUIKit

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/desktop/internal/GObjects.h"
+#include "platform/views/events/NSCursor.h"
+#include "platform/views/events/NSEvent.h"
+
+#include <gdk/gdk.h>
+
+namespace NuvriUIKit {
+
+class DesktopWindow;
+class Screen;
+
+/// Turns the pointer's motion, buttons and wheel into events, and holds the grab of an open menu.
+class Pointer {
+public:
+    explicit Pointer(const Screen& screen);
+
+    /// False for an event that is not the pointer's.
+    bool handle(DesktopWindow& window, const GdkEvent& event);
+
+    /// Whether the wheel has turned since this was last asked.
+    bool takeDidScroll() { return std::exchange(didScroll_, false); }
+
+    void setCursor(NSCursor cursor);
+
+    /// Until the popup goes, the first click outside the application comes here, and is reported as one elsewhere.
+    void grab(DesktopWindow& popup);
+    void releaseGrabs();
+
+    /// Hands the drag that is under way to the desktop, which moves the window with it.
+    void dragWindow(const DesktopWindow& window);
+
+    void forget(const DesktopWindow& window);
+
+private:
+    void press(DesktopWindow& window, const GdkEvent& event);
+    void release(DesktopWindow& window, const GdkEvent& event);
+    void move(DesktopWindow& window, const GdkEvent& event);
+    void cross(DesktopWindow& window, const GdkEvent& event);
+    void scroll(DesktopWindow& window, const GdkEvent& event);
+    NSEvent translate(NSEvent::Type type, DesktopWindow& window, const GdkEvent& event) const;
+    bool isOutsideGrab(DesktopWindow& window, const GdkEvent& event) const;
+    void updateGrab();
+
+    const Screen& screen_;
+    /// A bit for each button that went down in one of our windows, and the window of the first.
+    unsigned buttons_ = 0;
+    Weak<NSWindow> dragWindow_;
+    GdkEventButton lastPress_{};
+    bool didScroll_ = false;
+    std::vector<DesktopWindow*> grabs_;
+    DeferredCall reportClickElsewhere_;
+};
+
+}  // namespace NuvriUIKit

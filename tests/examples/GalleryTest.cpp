@@ -1,0 +1,97 @@
+#include "examples/gallery/GalleryWindow.h"
+#include "platform/controls/scroll/NSScrollView.h"
+#include "tests/support/ThemedTest.h"
+
+#include <set>
+
+namespace Gallery {
+namespace {
+
+using Direction = NSUserInterfaceLayoutDirection;
+
+template <class T> std::vector<Ref<T>> descendants(NSView& view) {
+    std::vector<Ref<T>> found;
+    if (auto* match = as<T>(&view))
+        found.push_back(match);
+    for (const auto& subview : view.subviews())
+        std::ranges::move(descendants<T>(*subview), std::back_inserter(found));
+    return found;
+}
+
+class GalleryTest : public ThemedTest {
+protected:
+    Ref<GalleryWindow> open(const Page& page) {
+        const auto gallery = make<GalleryWindow>(page);
+        gallery->makeKeyAndOrderFront();
+        ui.settle();
+        return gallery;
+    }
+
+    static std::set<std::string> textsIn(NSWindow& gallery) {
+        std::set<std::string> texts;
+        for (const auto& label : descendants<NSTextField>(*gallery.contentView()))
+            texts.insert(label->stringValue());
+        return texts;
+    }
+
+    static NSView& itemTitled(NSWindow& gallery, std::string_view title) {
+        const auto views = descendants<NSView>(*gallery.contentView());
+        return **std::ranges::find(views, title, &NSView::accessibilityTitle);
+    }
+};
+
+class GalleryPageTest : public GalleryTest, public testing::WithParamInterface<Page> {};
+
+TEST_P(GalleryPageTest, LaysOutWithoutConflictsAndIsFreedWhole) {
+    for (const auto& [direction, scale] : {std::pair{Direction::leftToRight, 1},
+                                           {Direction::leftToRight, 2},
+                                           {Direction::rightToLeft, 1},
+                                           {Direction::rightToLeft, 2}}) {
+        SCOPED_TRACE(testing::Message() << "direction " << int(direction) << ", scale " << scale);
+        app.setUserInterfaceLayoutDirection(direction);
+        ui.setScale(scale);
+        Ref gallery = open(GetParam());
+        gallery->growToFitPage();
+        ui.settle();
+        EXPECT_THAT(conflictsIn(*gallery->contentView()), testing::IsEmpty());
+
+        std::vector<Weak<NSView>> views;
+        for (const auto& view : descendants<NSView>(*gallery->contentView()))
+            views.emplace_back(view);
+        std::exchange(gallery, nullptr)->close();
+        ui.advance(2s);
+        EXPECT_EQ(std::ranges::count_if(views, &Weak<NSView>::operator bool), 0);
+        EXPECT_TRUE(NSRunLoop::main().isIdle());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, GalleryPageTest, testing::ValuesIn(pages().begin(), pages().end()),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(GalleryTest, NamesEveryColourToken) {
+    const auto texts = textsIn(*open(*pageNamed("colors")));
+    for (const NRUKThemeColor token : allThemeColors)
+        EXPECT_TRUE(texts.contains(std::string(themeColorName(token)))) << themeColorName(token);
+}
+
+TEST_F(GalleryTest, SidebarSwitchesPageAppearanceAndDirection) {
+    const Ref gallery = open(*pageNamed("colors"));
+    const Ref scrollView = descendants<NSScrollView>(*gallery->contentView()).front();
+    ui.scroll(*scrollView, {0, -100});
+    EXPECT_EQ(scrollView->contentView().boundsOrigin().y, 100);
+
+    ui.click(itemTitled(*gallery, "Icons"));
+    EXPECT_TRUE(textsIn(*gallery).contains("ic24Search"));
+    EXPECT_EQ(scrollView->contentView().boundsOrigin().y, 0);
+
+    ui.click(itemTitled(*gallery, "Dark"));
+    EXPECT_LT(ui.colorAt(*scrollView, {4, 4}).red, 0.3);
+    EXPECT_EQ(itemTitled(*gallery, "Dark").accessibilityValue(), NSAccessibilityValue(true));
+
+    ui.click(itemTitled(*gallery, "Right to left"));
+    EXPECT_EQ(scrollView->frame().minX(), 0);
+    EXPECT_TRUE(textsIn(*gallery).contains("ic24Search"));
+}
+
+}  // namespace
+}  // namespace Gallery
