@@ -44,9 +44,11 @@ void DamageCollector::collect(CALayer& layer) {
         rects_.resize(first);
         rects_.insert(rects_.end(), {oldExtent, layer.extent_});
     } else {
+        // A mask may reach far beyond what it masks, and the other way round.
+        const CGRect painted = oldExtent.union_(layer.extent_);
         for (CGRect& rect : std::span(rects_).subspan(first)) {
             const CGRect clipped = look.shown().masksToBounds() ? rect.intersection(bounds) : rect;
-            rect = outside(isSpread ? look.spread(clipped) : clipped);
+            rect = outside(isSpread ? look.spread(clipped) : clipped).intersection(painted);
         }
     }
     const auto isEmpty = [](const CGRect& rect) { return rect.isEmpty(); };
