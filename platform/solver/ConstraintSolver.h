@@ -80,12 +80,12 @@ private:
     };
 
     struct State {
-        Goal goal;
         Force force;
         union {
             void* owner;
             std::uint64_t order = 0;
         };
+        [[no_unique_address]] Goal goal;
         /// An independent quantity that bears more than its strength has run off to the horizon on this side.
         Side flight = Side::on;
         bool isSetAside = false;

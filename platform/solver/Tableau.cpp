@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace NuvriUIKit {
 namespace {
@@ -14,6 +15,9 @@ constexpr double wear = 1e-12;
 
 // How many users `tryPivot` follows before it gives up.
 constexpr int pivotPatience = 32;
+
+constexpr std::size_t manyUsers = 32;
+constexpr std::size_t mostScratchKept = 1024;
 
 }  // namespace
 
@@ -134,19 +138,28 @@ Tableau::Refreshed Tableau::nextRefreshed() {
         evaluate(quantity);
         const bool hasChanged = cell.hasChanged;
         cell.isScheduled = cell.hasChanged = false;
-        if (hasChanged)
-            for (const Quantity user : cell.users)
-                schedule(user);
+        if (hasChanged && cell.users.size() < manyUsers)
+            scheduleUsers(quantity);
+        else if (hasChanged && std::ranges::find(widelyUsed_, quantity) == widelyUsed_.end())
+            widelyUsed_.push_back(quantity);
         return {quantity, hasChanged};
     }
+    dropLargeScratch();
     return {Quantity::none, false};
 }
 
-// A wave is finished even when shallower work turns up meanwhile. Where every row widens the column in turn, the rows
-// then hear of the new width once, and not once for each row.
+void Tableau::scheduleUsers(Quantity quantity) {
+    for (const Quantity user : cells_[quantity].users)
+        schedule(user);
+}
+
+// Where every row widens the column in turn, the rows hear of the new width once, and not once for each row.
 bool Tableau::beginNextWave() {
     wave_ = std::vector<Quantity>();
     waveIndex_ = 0;
+    if (agendaSize_ == 0)
+        for (const Quantity quantity : std::exchange(widelyUsed_, {}))
+            scheduleUsers(quantity);
     if (agendaSize_ == 0)
         return false;
     while (agenda_[shallowest_].empty())
@@ -155,6 +168,14 @@ bool Tableau::beginNextWave() {
     wave_.swap(agenda_[waveDepth_]);
     agendaSize_ -= wave_.size();
     return true;
+}
+
+void Tableau::dropLargeScratch() {
+    if (visits_.capacity() <= mostScratchKept)
+        return;
+    visits_ = std::vector<Visit>();
+    descents_ = std::vector<Descent>();
+    terms_ = std::vector<LinearTerm>();
 }
 
 std::uint32_t Tableau::depthOf(const Cell& cell) const {
@@ -234,10 +255,11 @@ void Tableau::visitInputsFirst(Quantity root) {
 void Tableau::collectTerms() {
     terms_.clear();
     for (auto index = visits_.size(); index-- > 0;) {
-        const auto [quantity, isOpened, coefficient] = visits_[index];
+        const Quantity quantity = visits_[index].quantity;
+        const double coefficient = visits_[index].coefficient;
         if (std::abs(coefficient) < negligibleCoefficient)
             continue;
-        if (!isOpened) {
+        if (!visits_[index].isOpened) {
             terms_.push_back({quantity, coefficient});
             continue;
         }
@@ -247,29 +269,71 @@ void Tableau::collectTerms() {
     std::ranges::reverse(terms_);
 }
 
-// Only the formulas that lead to `independent` are multiplied out, which keeps the new one short.
+// The equations on the path from one to the other are turned round one by one, each to define the next quantity along.
+// Formulas are multiplied out only where the path forks, so they stay about as short as the constraints they came from.
 void Tableau::pivotExpanded(Quantity dependent, Quantity independent) {
-    const auto leadsThere = [&](const Input& input) {
-        return input.quantity == independent || visits_[cells_[input.quantity].visit].isOpened;
-    };
+    const auto isOnPath = [this](const Input& input) { return visits_[cells_[input.quantity].visit].isOnPath; };
     for (Visit& each : visits_) {
-        each.isOpened = std::ranges::any_of(cells_[each.quantity].formula, leadsThere);
-        each.coefficient = each.quantity == dependent ? 1 : 0;
+        each.isOnPath = each.quantity == independent || std::ranges::any_of(cells_[each.quantity].formula, isOnPath);
+        each.coefficient = 0;
     }
-    collectTerms();
-    solveFor(independent, dependent);
+
+    LinearTerm leftSide{dependent, 1};
+    std::size_t branchCount = addToEquation(leftSide);
+    makeIndependent(dependent);
+    for (auto index = cells_[dependent].visit; branchCount > 0;) {
+        Visit& next = visits_[--index];
+        if (!next.isOnPath || !next.isInEquation)
+            continue;
+        const LinearTerm term{next.quantity, std::exchange(next.coefficient, 0)};
+        const bool isOnlyBranch = --branchCount == 0;
+        if (isOnlyBranch)
+            solveEquation(std::exchange(leftSide, term), term);
+        if (std::abs(term.coefficient) >= negligibleCoefficient)
+            branchCount += addToEquation(term);
+        if (isOnlyBranch)
+            define(term.quantity, terms_);
+    }
+    eliminateIfSum(independent);
 }
 
-bool Tableau::tryPivot(Quantity dependent, const Input& input) {
-    const Quantity independent = input.quantity;
+// Adds a multiple of a formula to the right side, and tells how many branches of the path that opened.
+std::size_t Tableau::addToEquation(LinearTerm term) {
+    std::size_t branchCount = 0;
+    for (const Input& input : cells_[term.quantity].formula) {
+        if (Visit& reached = visit(input.quantity); !std::exchange(reached.isInEquation, true)) {
+            branchCount += reached.isOnPath;
+            rightSide_.push_back(input.quantity);
+        }
+        accumulate(input.quantity, term.coefficient * input.coefficient);
+    }
+    return branchCount;
+}
+
+// Solves "leftSide = unknown + the right side" into `terms_`, and empties the right side.
+void Tableau::solveEquation(LinearTerm leftSide, LinearTerm unknown) {
+    terms_.assign(1, {leftSide.quantity, leftSide.coefficient / unknown.coefficient});
+    for (const Quantity quantity : rightSide_) {
+        Visit& term = visit(quantity);
+        term.isInEquation = false;
+        if (const double coefficient = std::exchange(term.coefficient, 0); coefficient != 0)
+            terms_.push_back({quantity, -coefficient / unknown.coefficient});
+    }
+    rightSide_.clear();
+}
+
+bool Tableau::tryPivot(Quantity dependent, Input input) {
     int patience = pivotPatience;
-    for (const Quantity user : cells_[independent].users)
+    for (const Quantity user : cells_[input.quantity].users)
         if (user != dependent && mayReach(user, dependent, patience))
             return false;
-    terms_.clear();
-    for (const Input& each : cells_[dependent].formula)
-        terms_.push_back({each.quantity, each.coefficient});
-    solveFor(independent, dependent);
+    terms_.assign(1, {dependent, 1 / input.coefficient});
+    for (const Input& other : cells_[dependent].formula)
+        if (other.quantity != input.quantity)
+            terms_.push_back({other.quantity, -other.coefficient / input.coefficient});
+    makeIndependent(dependent);
+    define(input.quantity, terms_);
+    eliminateIfSum(input.quantity);
     return true;
 }
 
@@ -295,24 +359,18 @@ Quantity Tableau::pivotWithUser(Quantity independent) {
     return Quantity::none;
 }
 
-// Turns "dependent = terms_" round. No formula names a dependent sum: formulas that did would pile up, pivot by pivot,
-// into long chains whose links cancel.
-void Tableau::solveFor(Quantity independent, Quantity dependent) {
-    LinearTerm& pivot = *std::ranges::find(terms_, independent, &LinearTerm::quantity);
-    const double divisor = -pivot.coefficient;
-    pivot = {dependent, -1};
-    for (LinearTerm& term : terms_)
-        term.coefficient /= divisor;
+void Tableau::makeIndependent(Quantity quantity) {
+    Cell& cell = cells_[quantity];
+    unlink(cell);
+    cell.formula.reset();
+    cell.isDependent = false;
+    cell.depth = 0;
+}
 
-    Cell& freed = cells_[dependent];
-    unlink(freed);
-    freed.formula.reset();
-    freed.isDependent = false;
-    freed.depth = 0;
-
-    define(independent, terms_);
-    if (!isVariable(independent))
-        substituteIntoUsers(independent);
+// No formula names a dependent sum, which can therefore be removed at any time.
+void Tableau::eliminateIfSum(Quantity quantity) {
+    if (!isVariable(quantity))
+        substituteIntoUsers(quantity);
 }
 
 }  // namespace NuvriUIKit

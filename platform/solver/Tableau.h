@@ -70,7 +70,7 @@ public:
 
     /// The same without an expansion, for an input of the formula. Fails unless it is quick to see that no other input
     /// depends on that one.
-    bool tryPivot(Quantity dependent, const Input& input);
+    bool tryPivot(Quantity dependent, Input input);
 
     /// Makes an independent quantity dependent in exchange for one of its users, which is the result;
     /// `Quantity::none` when nothing depends on it.
@@ -96,6 +96,8 @@ private:
     struct Visit {
         Quantity quantity;
         bool isOpened = false;
+        bool isOnPath = false;
+        bool isInEquation = false;
         double coefficient = 0;
     };
 
@@ -108,12 +110,17 @@ private:
     void define(Quantity quantity, std::span<const LinearTerm> terms);
     void unlink(Cell& cell);
     void substituteIntoUsers(Quantity quantity);
-    void solveFor(Quantity independent, Quantity dependent);
+    void makeIndependent(Quantity quantity);
+    void eliminateIfSum(Quantity quantity);
+    std::size_t addToEquation(LinearTerm term);
+    void solveEquation(LinearTerm leftSide, LinearTerm unknown);
     bool mayReach(Quantity from, Quantity to, int& patience) const;
 
     std::uint32_t depthOf(const Cell& cell) const;
     void evaluate(Quantity quantity);
+    void scheduleUsers(Quantity quantity);
     bool beginNextWave();
+    void dropLargeScratch();
 
     bool isVisited(Quantity quantity) const;
     Visit& visit(Quantity quantity);
@@ -133,9 +140,12 @@ private:
     std::vector<Quantity> wave_;
     std::size_t waveIndex_ = 0;
     std::uint32_t waveDepth_ = 0;
+    /// Changed quantities with many users, who hear of it when all else is done.
+    std::vector<Quantity> widelyUsed_;
 
     std::vector<Visit> visits_;
     std::vector<Descent> descents_;
+    std::vector<Quantity> rightSide_;
     std::vector<LinearTerm> terms_;
 };
 
