@@ -96,9 +96,7 @@ void NRUKStatefulView::closeTooltip() {
 
 NRUKShapeLayer& NRUKStatefulView::shapeLayer() {
     if (!shapeLayer_) {
-        shapeLayer_ = make<NRUKShapeLayer>();
-        shapeLayer_->setAutoresizingMask({Autoresizing::widthSizable, Autoresizing::heightSizable});
-        shapeLayer_->setFrame(bounds());
+        shapeLayer_ = NRUKShapeLayer::covering(bounds());
         addShapeLayerIntoView(shapeLayer_);
     }
     return *shapeLayer_;

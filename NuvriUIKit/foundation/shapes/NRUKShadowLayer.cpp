@@ -97,11 +97,10 @@ void NRUKShadowLayer::draw(CGContext& context) {
     if (!path_ || path_->isEmpty() || area.isEmpty() || !color || !(alpha > 0))
         return;
 
-    // What is drawn into the bounds is shown stretched over the presented frame, and must not move with it.
-    const CGSize scale{frame().width() / area.width(), frame().height() / area.height()};
+    // The bounds are shown stretched over the presented frame, while path and shadow belong to the superlayer's space.
     const CGContext::SavedState saved(context);
-    context.scaleBy(scale.width, scale.height);
-    context.translateBy(-area.minX(), -area.minY());
+    context.concatenate(CGAffineTransform::mapping(area, bounds()));
+    context.resetBaseSpace();
 
     CGPath caster = *path_;
     const bool isInner = type_ == NRUKShadowType::inner;
@@ -117,8 +116,8 @@ void NRUKShadowLayer::draw(CGContext& context) {
         const CGContext::SavedState lifted(context);
         context.translateBy(0, lift);
         context.setAlpha(alpha);
-        context.setShadow({.offset = {offset.width * scale.width, (offset.height - lift) * scale.height},
-                           .blur = valueOf<CGFloat>(*this, radiusKey) * (scale.width + scale.height) / 2,
+        context.setShadow({.offset = {offset.width, offset.height - lift},
+                           .blur = valueOf<CGFloat>(*this, radiusKey),
                            .color = color->cgColor()});
         context.fill(caster, isInner ? CGPathFillRule::evenOdd : CGPathFillRule::winding);
     }

@@ -1,11 +1,19 @@
 #include "NuvriUIKit/foundation/shapes/NRUKShapeLayer.h"
 
+#include "NuvriUIKit/foundation/shapes/NRUKCALayer+Styling.h"
 #include "platform/layers/CABasicAnimation.h"
 #include "platform/layers/NSAnimationContext.h"
 
 #include <utility>
 
 namespace NuvriUIKit {
+
+Ref<NRUKShapeLayer> NRUKShapeLayer::covering(const CGRect& bounds) {
+    auto layer = make<NRUKShapeLayer>();
+    setAutosizable(*layer);
+    layer->setFrame(bounds);
+    return layer;
+}
 
 NRUKShape& NRUKShapeLayer::shape() {
     if (!shape_)

@@ -16,6 +16,9 @@ public:
     /// The copy has no shape.
     explicit NRUKShapeLayer(const NRUKShapeLayer& layer) : CAShapeLayer(layer) {}
 
+    /// A layer that covers a superlayer of those bounds, and resizes with it.
+    static Ref<NRUKShapeLayer> covering(const CGRect& bounds);
+
     /// Made at its first use, which takes the layer's fill away and makes it resize with its superlayer.
     NRUKShape& shape();
 

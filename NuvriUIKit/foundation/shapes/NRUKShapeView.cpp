@@ -1,6 +1,5 @@
 #include "NuvriUIKit/foundation/shapes/NRUKShapeView.h"
 
-#include "NuvriUIKit/foundation/shapes/NRUKCALayer+Styling.h"
 #include "NuvriUIKit/foundation/shapes/NRUKNSView+Layers.h"
 #include "platform/layers/CABasicAnimation.h"
 #include "platform/layers/NSAnimationContext.h"
@@ -32,9 +31,7 @@ void NRUKShapeView::init(Background background) {
 
 NRUKShapeLayer& NRUKShapeView::shapeLayer() {
     if (!shapeLayer_) {
-        shapeLayer_ = make<NRUKShapeLayer>();
-        setAutosizable(*shapeLayer_);
-        shapeLayer_->setFrame(bounds());
+        shapeLayer_ = NRUKShapeLayer::covering(bounds());
         addShapeLayerIntoView(shapeLayer_);
     }
     return *shapeLayer_;
