@@ -7,11 +7,13 @@ namespace Gallery {
 // Each is a file in pages/.
 View colorsPage();
 View iconsPage();
+View shapesPage();
 
 std::span<const Page> pages() {
     static constexpr Page all[] = {
         {"colors", "Colours", "Every control draws from these tokens, and the host gives them values.", colorsPage},
         {"icons", "Icons", "Drawn by code, so that they are sharp at any size and take any colour.", iconsPage},
+        {"shapes", "Shapes", "The fills, shadows, lines and tooltips that the controls are made of.", shapesPage},
     };
     return all;
 }

@@ -1,5 +1,6 @@
 #include "NuvriUIKit/foundation/shapes/NRUKShadowLayer.h"
 
+#include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "platform/layers/CATransaction.h"
 #include "tests/platform/graphics/Matchers.h"
 #include "tests/support/ThemedTest.h"
@@ -121,6 +122,14 @@ TEST_F(ShadowLayerTest, KeepsToItsPathWhileTheFrameAnimates) {
     ui.advance(1s);
     EXPECT_THAT(colorAt({300, 85}), IsColor(red));
     EXPECT_THAT(colorAt({150, 85}), IsColor(white));
+}
+
+TEST_F(ShadowLayerTest, ThemedColourFollowsTheAppearance) {
+    showRedShadow({0, -10});
+    shadow->setClipShadowColor(make<NRUKThemedColor>(NSColor::red(), NSColor::blue()));
+    EXPECT_THAT(colorAt({150, 95}), IsColor(red));
+    ui.setSystemAppearance(NSAppearance::darkAqua);
+    EXPECT_THAT(colorAt({150, 95}), IsColor(blue));
 }
 
 TEST_F(ShadowLayerTest, FollowsTheCoordinatesOfAFlippedSuperlayer) {
