@@ -93,6 +93,28 @@ TEST_P(CompositorTest, DrawsATallLayerPieceByPieceAndKeepsNothingOfABlankOne) {
     EXPECT_LT(compositor->cachedPixelCount(), 100 * 1000 * GetParam() * GetParam());
 }
 
+TEST_P(CompositorTest, ContentsMayOverflowTheBoundsUnlessTheLayerMasksToThem) {
+    Artist artist;
+    CGColor color = red;
+    artist.onDraw = [&](CALayer&, CGContext& context) {
+        context.setFillColor(color);
+        context.fill(CGRect{-50, -50, 200, 200});
+    };
+    auto& layer = add({40, 40, 20, 20});
+    artist.adopt(layer);
+    EXPECT_TRUE(shows(50, 62, nothing));
+
+    layer.setContentsOverflow({0, 4.5});
+    EXPECT_TRUE(shows(50, 64, red));
+    EXPECT_TRUE(shows(50, 65, nothing));
+    EXPECT_TRUE(shows(61, 50, nothing));
+    color = blue;
+    layer.setNeedsDisplay();
+    EXPECT_TRUE(shows(50, 36, blue));
+    layer.setMasksToBounds(true);
+    EXPECT_TRUE(shows(50, 36, nothing));
+}
+
 TEST_P(CompositorTest, LikeShadowsShareTheirPixels) {
     add({10, 10, 20, 20}, red).setShadowOpacity(1);
     frame();
