@@ -23,6 +23,7 @@
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "NuvriUIKit/text/NRUKInteractiveLabel.h"
 #include "NuvriUIKit/text/NRUKLabel.h"
+#include "NuvriUIKit/text/NRUKLabelWithExpansionTooltip.h"
 #include "NuvriUIKit/text/NRUKStatefulLabel.h"
 #include "platform/controls/NSDatePicker.h"
 #include "platform/controls/NSImageView.h"
@@ -47,11 +48,12 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKFillView>(),
     NSClass::of<NRUKFlippedView>(),
     NSClass::of<NRUKGradientView>(),
+    NSClass::of<NRUKInteractiveLabel>(),
+    NSClass::of<NRUKLabel>(),
+    NSClass::of<NRUKLabelWithExpansionTooltip>(),
     NSClass::of<NRUKLinearProgressView>(),
     NSClass::of<NRUKLinearUndeterministicProgressView>(),
     NSClass::of<NRUKPanel>(),
-    NSClass::of<NRUKInteractiveLabel>(),
-    NSClass::of<NRUKLabel>(),
     NSClass::of<NRUKPropertyAnimatableView>(),
     NSClass::of<NRUKRotationImageView>(),
     NSClass::of<NRUKRotationView>(),
@@ -60,9 +62,9 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKShapeLayer>(),
     NSClass::of<NRUKShapeView>(),
     NSClass::of<NRUKStatefulImageView>(),
+    NSClass::of<NRUKStatefulLabel>(),
     NSClass::of<NRUKStatefulView>(),
     NSClass::of<NRUKStatusView>(),
-    NSClass::of<NRUKStatefulLabel>(),
     NSClass::of<NRUKThemedColor>(),
     NSClass::of<NRUKThemedImage>(),
     NSClass::of<NRUKTooltipView>(),

@@ -71,8 +71,8 @@ TEST_F(MarkupTest, ARunHasItsInnermostStyleAloneAndTheGivenParagraph) {
 
 TEST_F(MarkupTest, RangesCountCodeUnitsOfTheTextWithoutItsTags) {
     const std::pair<std::string_view, NSRange> cases[] = {
-        {"ab[b]cd[/b]", {2, 2}},           {"[b]x[/b][b]yz[/b]", {1, 2}},  {"[b]a[b]b[/b]c[/b]", {0, 3}},
-        {"\U0001F600[b]x[/b]", {2, 1}},    {"[c]x[/c][b]y[/b]", {8, 1}},   {"[i]x[/i][b]y[/b]", {1, 1}},
+        {"ab[b]cd[/b]", {2, 2}},        {"[b]x[/b][b]yz[/b]", {1, 2}}, {"[b]a[b]b[/b]c[/b]", {0, 3}},
+        {"\U0001F600[b]x[/b]", {2, 1}}, {"[c]x[/c][b]y[/b]", {8, 1}},  {"[i]x[/i][b]y[/b]", {1, 1}},
     };
     for (const auto& [markup, range] : cases)
         EXPECT_EQ(RangeFinder::findTagRanges(markup, styles).value().at("b"), range) << markup;
@@ -80,8 +80,9 @@ TEST_F(MarkupTest, RangesCountCodeUnitsOfTheTextWithoutItsTags) {
 }
 
 TEST_F(MarkupTest, RandomMarkupIsRenderedOrRejectedAndItsRangesFitTheResult) {
-    constexpr std::string_view pieces[] = {"[b]", "[/b]", "[i]",    "[/i]",       "[",      "]",    "/",        "b",
-                                           "x",   "\r\n", "\u0301", "\U0001F1E9", "\u200D", "\xFF", "\xE2\x82", {"\0", 1}};
+    constexpr std::string_view pieces[] = {"[b]",    "[/b]", "[i]",      "[/i]",   "[",      "]",
+                                           "/",      "b",    "x",        "\r\n",   "\u0301", "\U0001F1E9",
+                                           "\u200D", "\xFF", "\xE2\x82", {"\0", 1}};
     std::mt19937 random(6);
     int accepted = 0;
     for (int round = 0; round < 2000; ++round) {

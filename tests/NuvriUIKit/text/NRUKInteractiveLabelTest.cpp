@@ -16,13 +16,17 @@ protected:
         label->setAlignment(NSTextAlignment::center);
         label->setStringValue(markup);
         label->apply({{"a", {}}, {"z", {}}, {"styled", {}}, {"idle", {}}},
-                     {{"a", {"link.a", record}}, {"z", {"link.z", record}}, {"bare", {"link.bare", record}},
+                     {{"a", {"link.a", record}},
+                      {"z", {"link.z", record}},
+                      {"bare", {"link.bare", record}},
                       {"idle", {"link.idle"}}},
                      {});
         ui.settle();
     }
 
-    CGRect rectOf(NSRange range) const { return label->boundingRect(range).offsetBy(0, label->textContainerOrigin().y); }
+    CGRect rectOf(NSRange range) const {
+        return label->boundingRect(range).offsetBy(0, label->textContainerOrigin().y);
+    }
     Headless::Spot at(std::size_t index) const {
         const CGRect rect = rectOf({index, 1});
         return {*label, {rect.minX() + 1, rect.midY()}};

@@ -56,8 +56,11 @@ TEST_F(LabelTest, RoundsItsHeightAndShiftsTheTextByTwiceWhatItAdded) {
         Rule rule;
         CGFloat height, offset;
     };
-    for (const Case& each : {Case{14.5, Rule::none, 15, 0}, {15, Rule::even, 16, 2}, {16, Rule::even, 16, 0},
-                             {15, Rule::odd, 15, 0}, {16, Rule::odd, 17, 2}}) {
+    for (const Case& each : {Case{14.5, Rule::none, 15, 0},
+                             {15, Rule::even, 16, 2},
+                             {16, Rule::even, 16, 0},
+                             {15, Rule::odd, 15, 0},
+                             {16, Rule::odd, 17, 2}}) {
         label->setLayoutRoundingRule(each.rule);
         label->setLineHeight(each.lineHeight);
         EXPECT_EQ(label->intrinsicContentSize().height, each.height);
@@ -79,7 +82,8 @@ TEST_F(LabelTest, ARoundingRuleReachesLayoutWithTheNextRestyle) {
 }
 
 TEST_F(LabelTest, AlignsItsTextInTheRoomToSpare) {
-    for (const auto& [alignment, offset] : {std::pair(Vertical::top, 0), {Vertical::center, 12}, {Vertical::bottom, 24}}) {
+    for (const auto& [alignment, offset] :
+         {std::pair(Vertical::top, 0), {Vertical::center, 12}, {Vertical::bottom, 24}}) {
         label->setVerticalAlignment(alignment);
         label->setFrame({0, 0, 100, 40});
         EXPECT_EQ(label->verticalAlignmentTopOffset(), offset);

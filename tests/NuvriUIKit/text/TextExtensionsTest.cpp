@@ -22,8 +22,8 @@ std::vector<NSRange> rangesIn(const NSAttributedString& text, const Ref<NSColor>
 TEST_F(TextExtensionsTest, LabelAttributesBecomeStringAttributes) {
     EXPECT_EQ(NRUKTextAttributes().makeStringAttributes(), NSTextAttributes{.paragraphStyle = NSParagraphStyle()});
 
-    NRUKTextAttributes attributes{.font = NSFont::systemFont(10), .textColor = NSColor::red(), .lineHeight = 20,
-                                  .defaultTightening = false};
+    NRUKTextAttributes attributes{
+        .font = NSFont::systemFont(10), .textColor = NSColor::red(), .lineHeight = 20, .defaultTightening = false};
     const NSParagraphStyle paragraph{.allowsDefaultTighteningForTruncation = false, .minimumLineHeight = 20};
     EXPECT_TRUE(isEqual(attributes.makeStringAttributes().underlineColor, NSColor::red()));
 
