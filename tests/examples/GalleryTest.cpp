@@ -74,6 +74,20 @@ TEST_F(GalleryTest, NamesEveryColourToken) {
         EXPECT_TRUE(texts.contains(std::string(themeColorName(token)))) << themeColorName(token);
 }
 
+TEST_F(GalleryTest, ShapesPageHasALiveTooltipAndAControlThatTakesTheFocus) {
+    const Ref gallery = open(*pageNamed("shapes"));
+    NSView& hint = itemTitled(*gallery, "Rest the pointer here");
+    ui.move(hint);
+    ui.advance(600ms);
+    EXPECT_EQ(gallery->childWindows().size(), 1);
+
+    ui.moveAway();
+    gallery->makeFirstResponder(nullptr);
+    NSView& pill = itemTitled(*gallery, "Click to focus");
+    ui.click(pill);
+    EXPECT_EQ(gallery->firstResponder(), &pill);
+}
+
 TEST_F(GalleryTest, SidebarSwitchesPageAppearanceAndDirection) {
     const Ref gallery = open(*pageNamed("colors"));
     const Ref scrollView = descendants<NSScrollView>(*gallery->contentView()).front();

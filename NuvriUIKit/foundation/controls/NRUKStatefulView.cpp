@@ -1,5 +1,6 @@
 #include "NuvriUIKit/foundation/controls/NRUKStatefulView.h"
 
+#include "NuvriUIKit/foundation/shapes/NRUKCALayer+Styling.h"
 #include "NuvriUIKit/foundation/shapes/NRUKShapeLayer.h"
 #include "platform/views/NSWindow.h"
 
@@ -121,7 +122,7 @@ void NRUKStatefulView::updateLayer() {
 CGPath NRUKStatefulView::focusRingOutline() const {
     if (!shapeLayer_)
         return NRUKInteractiveControl::focusRingOutline();
-    return shapeLayer_->path() ? *shapeLayer_->path() : roundedOutline(*shapeLayer_);
+    return shapeLayer_->path() ? *shapeLayer_->path() : boundsPath(*shapeLayer_);
 }
 
 void NRUKStatefulView::setEnabled(bool enabled) {

@@ -15,10 +15,6 @@ bool isPointerInside(const NSView& view) {
     return NSMouseInRect(pointer, view.bounds(), view.isFlipped());
 }
 
-CGPath roundedOutline(const CALayer& layer) {
-    return CGPath::roundedRect(layer.bounds(), layer.cornerRadius()).transformed(layer.transform().affineTransform());
-}
-
 bool scrollToBeVisible(NSView& view, NSTimeInterval duration) {
     for (Ref scrollView = view.enclosing<NSScrollView>(); scrollView;
          scrollView = scrollView->enclosing<NSScrollView>()) {

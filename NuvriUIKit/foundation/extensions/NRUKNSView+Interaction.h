@@ -1,19 +1,14 @@
 #pragma once
 
 #include "platform/core/NSRunLoop.h"
-#include "platform/graphics/CGPath.h"
 
 namespace NuvriUIKit {
 
-class CALayer;
 class NSView;
 struct NSEvent;
 
 /// Whether the pointer is within the view's bounds right now, covered or not. False outside a window.
 bool isPointerInside(const NSView& view);
-
-/// The layer's bounds with its corner radius, under its transform.
-CGPath roundedOutline(const CALayer& layer);
 
 /// Centres the view vertically in each enclosing scroll view, from the inside out. It stops, with false, at the first
 /// one that already shows as much of the view as it can.

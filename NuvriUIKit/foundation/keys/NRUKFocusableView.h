@@ -2,6 +2,7 @@
 
 #include "NuvriUIKit/foundation/extensions/NRUKNSView+Interaction.h"
 #include "NuvriUIKit/foundation/keys/NRUKKeyFocusController.h"
+#include "NuvriUIKit/foundation/shapes/NRUKNSView+Layers.h"
 #include "platform/graphics/NSBezierPath.h"
 #include "platform/views/NSView.h"
 
@@ -55,7 +56,7 @@ public:
 
 protected:
     /// What the ring surrounds when the controller has no shape of its own.
-    virtual CGPath focusRingOutline() const { return roundedOutline(this->layer()); }
+    virtual CGPath focusRingOutline() const { return boundsPath(*this); }
 };
 
 }  // namespace NuvriUIKit

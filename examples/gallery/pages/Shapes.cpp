@@ -180,7 +180,7 @@ public:
         shape().setCornerRadius(NRUKShapeComputable::CornerRadius::round.function());
         emplaceContentView(*this, text(title, TextStyle::strong, NRUKTheme::onAccent()), {.insets = {8, 20, 8, 20}});
         setAccessibilityRole(NSAccessibilityRole::button);
-        setAccessibilityLabel(std::string(title));
+        setAccessibilityTitle(std::string(title));
     }
 
     void updateLayer() override {
