@@ -31,13 +31,6 @@ NSAttributedString withDefaults(NSAttributedString text, const NSTextAttributes&
     return text;
 }
 
-std::string bullets(std::size_t count) {
-    std::string text;
-    while (count-- > 0)
-        text += "•";
-    return text;
-}
-
 /// What is left of a side between its insets. No limit stays no limit, and a limit never turns into none.
 CGFloat inner(CGFloat side, CGFloat inset) {
     return side > 0 ? std::max(side - 2 * inset, 1.0) : 0;
@@ -91,11 +84,11 @@ void NSTextFieldCell::setAttributedStringValue(const NSAttributedString& text) {
     if (text == value_)
         return;
     const std::size_t oldLength = std::exchange(value_, text).length();
+    didChange(Change::size);
     if (NSTextView* fieldEditor = editor())
         fieldEditor->textWasReplaced(oldLength);
     if (NSTextField* field = controlView())
         field->announceValue();
-    didChange(Change::size);
 }
 
 void NSTextFieldCell::setPlaceholderAttributedString(std::optional<NSAttributedString> placeholder) {
@@ -218,13 +211,24 @@ NSAttributedString NSTextFieldCell::fitted(const NSAttributedString& text, const
 }
 
 const NSAttributedString& NSTextFieldCell::shownText() const {
-    if (!shownText_) {
-        const auto masked = [&] {
-            return NSAttributedString(bullets(unicode::characterCount(stringValue())), value_.attributesAt(0));
-        };
-        shownText_ = fitted(isMasked() ? masked() : value_, defaultAttributes());
-    }
+    if (!shownText_)
+        shownText_ = fitted(isMasked() ? maskedText() : value_, defaultAttributes());
     return *shownText_;
+}
+
+NSAttributedString NSTextFieldCell::maskedText() const {
+    std::string bullets;
+    bulletOffsets_ = {0};
+    for (const std::string_view character : unicode::characters(stringValue())) {
+        bullets += "•";
+        bulletOffsets_.push_back(bulletOffsets_.back() + unicode::utf16Length(character));
+    }
+    return NSAttributedString(bullets, value_.attributesAt(0));
+}
+
+std::span<const std::size_t> NSTextFieldCell::bulletOffsets() const {
+    shownText();
+    return bulletOffsets_;
 }
 
 NSAttributedString NSTextFieldCell::shownPlaceholder() const {

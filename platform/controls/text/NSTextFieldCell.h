@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace NuvriUIKit {
 
@@ -129,6 +131,8 @@ private:
     NSTextAttributes defaultAttributes() const;
     NSAttributedString fitted(const NSAttributedString& text, const NSTextAttributes& defaults) const;
     const NSAttributedString& shownText() const;
+    NSAttributedString maskedText() const;
+    std::span<const std::size_t> bulletOffsets() const;
     NSAttributedString shownPlaceholder() const;
 
     CGSize insets() const;
@@ -144,6 +148,9 @@ private:
     NSAttributedString value_;
 
     mutable std::optional<NSAttributedString> shownText_;
+
+    /// Of masked text: where the character behind each bullet starts, and last where the text ends.
+    mutable std::vector<std::size_t> bulletOffsets_;
     mutable std::unique_ptr<TextLayout> layout_;
 };
 

@@ -15,7 +15,10 @@ const TextLayout::Line& NSTextView::caretLine() const {
 }
 
 std::size_t NSTextView::shownOffset(std::size_t offset) const {
-    return cell_->isMasked() ? unicode::characterCount(unicode::substring(text(), {0, offset})) : offset;
+    if (!cell_->isMasked())
+        return offset;
+    const auto offsets = cell_->bulletOffsets();
+    return std::size_t(std::lower_bound(offsets.begin(), offsets.end() - 1, offset) - offsets.begin());
 }
 
 NSRange NSTextView::shownRange(NSRange range) const {
@@ -27,12 +30,7 @@ TextPosition NSTextView::shownPosition(TextPosition position) const {
 }
 
 TextPosition NSTextView::textPosition(TextPosition shown) const {
-    if (!cell_->isMasked())
-        return {characterStart(shown.offset), shown.isUpstream};
-    const auto characters = unicode::characters(text());
-    const auto byte =
-        shown.offset < characters.size() ? characters[shown.offset].data() - text().data() : std::ssize(text());
-    return {unicode::utf16Length(text().substr(0, std::size_t(byte))), shown.isUpstream};
+    return {cell_->isMasked() ? cell_->bulletOffsets()[shown.offset] : characterStart(shown.offset), shown.isUpstream};
 }
 
 TextPosition NSTextView::positionAt(CGPoint pointInLayout) const {

@@ -15,6 +15,9 @@ constexpr std::size_t cacheBudget = 256 * 1024;
 // Keeps lengths, and sums of some of them, within Pango's 32-bit fixed point.
 constexpr CGFloat longestLength = 1e6;
 
+// In bytes.
+constexpr std::size_t endlessWord = 512;
+
 int toPango(CGFloat length) {
     return pango_units_from_double(std::clamp(length, -longestLength, longestLength));
 }
@@ -72,6 +75,17 @@ std::string withoutBreaks(std::string_view text) {
     return result;
 }
 
+/// Pango's time for wrapping by words grows with the square of their length, and words of many lines gain nothing by
+/// it.
+bool hasEndlessWords(std::string_view text) {
+    if (text.size() < 2 * endlessWord)
+        return false;
+    std::vector<PangoLogAttr> breaks(text.size() + 1);
+    pango_default_break(text.data(), int(text.size()), nullptr, breaks.data(), int(breaks.size()));
+    const auto words = std::ranges::count_if(breaks, [](PangoLogAttr each) { return each.is_line_break; });
+    return text.size() > endlessWord * std::size_t(words);
+}
+
 Handle<PangoLayout> layOut(const ShapingRequest& request) {
     const std::string text = withoutBreaks(request.text);
 
@@ -81,7 +95,7 @@ Handle<PangoLayout> layOut(const ShapingRequest& request) {
     pango_layout_set_text(layout, text.data(), int(text.size()));
     pango_layout_set_attributes(layout, attributesOf(request).get());
     if (request.width > 0) {
-        const bool byCharacter = request.lineBreakMode == NSLineBreakMode::byCharWrapping;
+        const bool byCharacter = request.lineBreakMode == NSLineBreakMode::byCharWrapping || hasEndlessWords(text);
         pango_layout_set_width(layout, toPango(request.width));
         pango_layout_set_height(layout,
                                 -int(std::clamp<std::size_t>(request.maximumNumberOfLines, 1, text.size() + 1)));

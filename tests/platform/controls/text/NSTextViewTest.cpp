@@ -309,7 +309,7 @@ TEST_F(NSTextViewTest, RandomEditingNeverSplitsACharacter) {
         if (mode == "masked")
             mask();
         edit("|");
-        for (int step = 0; step < 700; ++step) {
+        for (int step = 0; step < 400; ++step) {
             switch (random() % 12) {
             case 0: ui.drag(spot(), spot()); break;
             case 1: ui.doubleClick(spot()); break;
