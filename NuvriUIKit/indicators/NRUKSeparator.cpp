@@ -8,7 +8,7 @@ namespace {
 
 namespace Tokens = NRUKStyleGuide::NRUKSeparator;
 
-// Keeps rounding from pushing the last dot off the end of the path.
+// The dots are fitted to a hair less than the length of the line.
 constexpr CGFloat patternSlack = 0.01;
 
 }  // namespace

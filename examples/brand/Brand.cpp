@@ -75,7 +75,7 @@ NRUKStatusViewSettings glyph(NRUKStatusViewState state, Glyph::SecondaryType typ
         .borderColor = type == Glyph::SecondaryType::stroked ? tint : NSColor::clear(),
         .symbolRatio = Glyph::symbolRatio(layout, state, type),
         .borderWidth = Glyph::borderWidth(layout, state, type),
-        .symbolWidth = Glyph::symbolWidth(layout, state, type),
+        .symbolWidth = Glyph::symbolWidth(layout, state, type) + (layout == Glyph::Layout::large ? 1 : 0),
         .padding = Glyph::padding(layout, state, type),
     };
 }

@@ -8,12 +8,14 @@ namespace Gallery {
 View colorsPage();
 View iconsPage();
 View shapesPage();
+View indicatorsPage();
 
 std::span<const Page> pages() {
     static constexpr Page all[] = {
         {"colors", "Colours", "Every control draws from these tokens, and the host gives them values.", colorsPage},
         {"icons", "Icons", "Drawn by code, so that they are sharp at any size and take any colour.", iconsPage},
         {"shapes", "Shapes", "The fills, shadows, lines and tooltips that the controls are made of.", shapesPage},
+        {"indicators", "Indicators", "Progress, activity and status, and the lines between things.", indicatorsPage},
     };
     return all;
 }
