@@ -1,3 +1,4 @@
+#include "NuvriUIKit/fields/text/NRUKTextField.h"
 #include "NuvriUIKit/foundation/controls/NRUKStatefulView.h"
 #include "NuvriUIKit/foundation/controls/NRUKTriggerView.h"
 #include "NuvriUIKit/foundation/shapes/NRUKShadowLayer.h"
@@ -65,6 +66,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKStatefulLabel>(),
     NSClass::of<NRUKStatefulView>(),
     NSClass::of<NRUKStatusView>(),
+    NSClass::of<NRUKTextField>(),
     NSClass::of<NRUKThemedColor>(),
     NSClass::of<NRUKThemedImage>(),
     NSClass::of<NRUKTooltipView>(),

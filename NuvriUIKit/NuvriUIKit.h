@@ -1,6 +1,8 @@
 #pragma once
 
 #include "NuvriUIKit/fields/dates/NRUKDate+Extensions.h"
+#include "NuvriUIKit/fields/text/NRUKTextField.h"
+#include "NuvriUIKit/fields/text/NRUKTextFieldCell.h"
 #include "NuvriUIKit/foundation/animation/NRUKAnimatable.h"
 #include "NuvriUIKit/foundation/animation/NRUKAnimate.h"
 #include "NuvriUIKit/foundation/animation/NRUKCALayer+Presentation.h"
