@@ -38,6 +38,8 @@ void NSImageView::draw(const CGRect&) {
 }
 
 CGRect NSImageView::imageRect() const {
+    if (!image_)
+        return {};
     const CGRect area = bounds();
     const CGSize size = image_->size();
     CGFloat factor = std::min(area.width() / size.width, area.height() / size.height);

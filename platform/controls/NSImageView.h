@@ -19,6 +19,9 @@ public:
     NSImageScaling imageScaling() const { return scaling_; }
     void setImageScaling(NSImageScaling scaling);
 
+    /// Where the image is drawn; without one, the zero rectangle.
+    CGRect imageRect() const;
+
     CGSize intrinsicContentSize() const override;
     void draw(const CGRect& dirtyRect) override;
 
@@ -27,8 +30,6 @@ public:
     std::string accessibilityLabel() const override;
 
 private:
-    CGRect imageRect() const;
-
     NSImageScaling scaling_ = NSImageScaling::proportionallyDown;
     Ref<NSImage> image_;
 };

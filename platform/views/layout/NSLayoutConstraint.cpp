@@ -46,6 +46,10 @@ std::string nameOf(const NSView* view, NSLayoutAttribute attribute) {
 
 }  // namespace
 
+std::string description(NSLayoutAttribute attribute) {
+    return attributeNames[static_cast<std::size_t>(attribute)];
+}
+
 NSLayoutConstraint::NSLayoutConstraint(const Terms& terms)
     : firstItem_(terms.item), multiplier_(terms.multiplier), constant_(terms.constant),
       slackPriority_(terms.slackPriority > 0 ? NSLayoutPriorities::clamped(terms.slackPriority) : 0),

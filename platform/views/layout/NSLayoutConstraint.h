@@ -33,6 +33,9 @@ enum class NSLayoutAttribute : std::uint8_t {
     firstBaseline,
 };
 
+/// The name of the case, for a message.
+std::string description(NSLayoutAttribute attribute);
+
 enum class NSLayoutRelation : std::int8_t { lessThanOrEqual = -1, equal, greaterThanOrEqual };
 
 enum class NSUserInterfaceLayoutOrientation : std::uint8_t { horizontal, vertical };

@@ -1,0 +1,17 @@
+#include "NuvriUIKit/buttons/NRUKAccessoriesArrowView.h"
+
+#include <utility>
+
+namespace NuvriUIKit {
+
+NRUKAccessoriesArrowView::NRUKAccessoriesArrowView(CGRect frame) : NRUKRotationImageView(frame) {
+    imageView().setVectorImage(NRUKVectorImage::ic7x12ControlsExpandMore());
+    imageView().setImageScaling(NSImageScaling::proportionallyUpOrDown);
+}
+
+void NRUKAccessoriesArrowView::init(Ref<NRUKVectorImage> vector, std::optional<NRUKStatefulImageView::Tints> color,
+                                    NRUKRotation rotation) {
+    NRUKRotationImageView::init(vector ? std::move(vector) : imageView().vectorImage(), std::move(color), rotation);
+}
+
+}  // namespace NuvriUIKit
