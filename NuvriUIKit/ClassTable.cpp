@@ -1,4 +1,11 @@
 #include "NuvriUIKit/fields/text/NRUKTextField.h"
+#include "NuvriUIKit/buttons/NRUKAccessoriesArrowView.h"
+#include "NuvriUIKit/buttons/NRUKCheckBox.h"
+#include "NuvriUIKit/buttons/NRUKImageButton.h"
+#include "NuvriUIKit/buttons/NRUKRadioButton.h"
+#include "NuvriUIKit/buttons/NRUKSimpleButton.h"
+#include "NuvriUIKit/buttons/NRUKStackButton.h"
+#include "NuvriUIKit/buttons/NRUKTextButton.h"
 #include "NuvriUIKit/foundation/controls/NRUKStatefulView.h"
 #include "NuvriUIKit/foundation/controls/NRUKTriggerView.h"
 #include "NuvriUIKit/foundation/shapes/NRUKShadowLayer.h"
@@ -43,12 +50,15 @@ namespace {
 // One row for each class that archives and interface files may name, sorted.
 // clang-format off
 constexpr NSClass classes[] = {
+    NSClass::of<NRUKAccessoriesArrowView>(),
     NSClass::of<NRUKBadge>(),
+    NSClass::of<NRUKCheckBox>(),
     NSClass::of<NRUKCircularProgressView>(),
     NSClass::of<NRUKElipsesAnimation>(),
     NSClass::of<NRUKFillView>(),
     NSClass::of<NRUKFlippedView>(),
     NSClass::of<NRUKGradientView>(),
+    NSClass::of<NRUKImageButton>(),
     NSClass::of<NRUKInteractiveLabel>(),
     NSClass::of<NRUKLabel>(),
     NSClass::of<NRUKLabelWithExpansionTooltip>(),
@@ -56,17 +66,21 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKLinearUndeterministicProgressView>(),
     NSClass::of<NRUKPanel>(),
     NSClass::of<NRUKPropertyAnimatableView>(),
+    NSClass::of<NRUKRadioButton>(),
     NSClass::of<NRUKRotationImageView>(),
     NSClass::of<NRUKRotationView>(),
     NSClass::of<NRUKSeparator>(),
     NSClass::of<NRUKShadowLayer>(),
     NSClass::of<NRUKShapeLayer>(),
     NSClass::of<NRUKShapeView>(),
+    NSClass::of<NRUKSimpleButton>(),
+    NSClass::of<NRUKStackButton>(),
     NSClass::of<NRUKStatefulImageView>(),
     NSClass::of<NRUKStatefulLabel>(),
     NSClass::of<NRUKStatefulView>(),
     NSClass::of<NRUKStatusView>(),
     NSClass::of<NRUKTextField>(),
+    NSClass::of<NRUKTextButton>(),
     NSClass::of<NRUKThemedColor>(),
     NSClass::of<NRUKThemedImage>(),
     NSClass::of<NRUKTooltipView>(),

@@ -1,5 +1,14 @@
 #pragma once
 
+#include "NuvriUIKit/buttons/NRUKAccessoriesArrowView.h"
+#include "NuvriUIKit/buttons/NRUKCheckBox.h"
+#include "NuvriUIKit/buttons/NRUKFieldComponentProtocol.h"
+#include "NuvriUIKit/buttons/NRUKImageButton.h"
+#include "NuvriUIKit/buttons/NRUKRadioButton.h"
+#include "NuvriUIKit/buttons/NRUKSimpleButton.h"
+#include "NuvriUIKit/buttons/NRUKStackButton.h"
+#include "NuvriUIKit/buttons/NRUKStackContentWrapper.h"
+#include "NuvriUIKit/buttons/NRUKTextButton.h"
 #include "NuvriUIKit/fields/dates/NRUKDate+Extensions.h"
 #include "NuvriUIKit/fields/text/NRUKTextField.h"
 #include "NuvriUIKit/fields/text/NRUKTextFieldCell.h"

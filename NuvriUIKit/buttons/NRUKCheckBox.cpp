@@ -45,8 +45,8 @@ NRUKAssetSettings render(const Ref<NRUKVectorImage>& icon, const Ref<NSColor>& b
         .disabled = NRUKTheme::on(palette.onBackground, NRUKThemeColorOpacity::disabled),
     });
     return {.assets = colors.map<std::optional<NSImage>>([&](const Ref<NSColor>& color) {
-                return vectorImage(*icon->withColors({color, palette.symbol}));
-            })};
+        return vectorImage(*icon->withColors({color, palette.symbol}));
+    })};
 }
 
 }  // namespace

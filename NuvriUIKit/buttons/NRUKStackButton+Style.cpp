@@ -55,7 +55,8 @@ void constrain(Ref<NSLayoutConstraint>& constraint, const NSLayoutDimension& sid
     if (constraint)
         std::exchange(constraint, nullptr)->setActive(false);
     if (const CGFloat length = exact ? *exact : *minimum; length > 0) {
-        constraint = exact ? side.constraintEqualToConstant(length) : side.constraintGreaterThanOrEqualToConstant(length);
+        constraint =
+            exact ? side.constraintEqualToConstant(length) : side.constraintGreaterThanOrEqualToConstant(length);
         constraint->setActive(true);
     }
 }
@@ -82,16 +83,12 @@ void NRUKStackButton::StackStyle::applyKind(Control::Kind kind) {
     const CGSize unit = NRUKComponentTypeSettings::NRUKStackButton::size(size_);
     NSEdgeInsets padding;
     switch (kind) {
-    case Control::Kind::arbitrary:
-        apply({.width = 0, .height = 0});
-        break;
+    case Control::Kind::arbitrary: apply({.width = 0, .height = 0}); break;
     case Control::Kind::titledButton:
         apply({.height = unit.height, .minimumWidth = 3 * unit.width});
         padding.left = padding.right = unit.height / 2;
         break;
-    case Control::Kind::imageButton:
-        apply({.width = unit.width, .height = unit.height});
-        break;
+    case Control::Kind::imageButton: apply({.width = unit.width, .height = unit.height}); break;
     }
     apply({.stackPaddings = padding,
            .huggingHorizontalPriority = kind == Control::Kind::arbitrary ? low : firm,
