@@ -7,6 +7,7 @@ namespace Gallery {
 // Each is a file in pages/.
 View colorsPage();
 View iconsPage();
+View textPage();
 View shapesPage();
 View indicatorsPage();
 
@@ -14,6 +15,7 @@ std::span<const Page> pages() {
     static constexpr Page all[] = {
         {"colors", "Colours", "Every control draws from these tokens, and the host gives them values.", colorsPage},
         {"icons", "Icons", "Drawn by code, so that they are sharp at any size and take any colour.", iconsPage},
+        {"text", "Text", "Labels that lay out and draw their own text, plain or marked up.", textPage},
         {"shapes", "Shapes", "The fills, shadows, lines and tooltips that the controls are made of.", shapesPage},
         {"indicators", "Indicators", "Progress, activity and status, and the lines between things.", indicatorsPage},
     };

@@ -141,6 +141,13 @@ ShapedRun copyRun(const PangoGlyphItem& source, const OffsetTable& offsets) {
         run.glyphs.push_back(
             {glyph.glyph, offsets[byte], fromPango(place.width), fromPango(place.x_offset), fromPango(place.y_offset)});
     }
+
+    // Pango widens an ellipsis until the line fills its room, which leaves a gap in the text.
+    if (run.isEllipsis && run.font && !run.glyphs.empty()) {
+        PangoRectangle natural;
+        pango_font_get_glyph_extents(run.font.get(), run.glyphs.back().index, nullptr, &natural);
+        run.glyphs.back().advance = std::min(run.glyphs.back().advance, fromPango(natural.width));
+    }
     return run;
 }
 

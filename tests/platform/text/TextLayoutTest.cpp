@@ -270,5 +270,13 @@ TEST(NSLayoutManagerTest, FollowsItsStorageAndContainerAndHandsUnderlinesToItsSu
     EXPECT_THAT(manager->ranges, ElementsAre(NSRange{4, 6}, NSRange{10, 5}));
 }
 
+TEST(TextLayoutEllipsisTest, LeavesNoGapInTheTextWhateverTheRoom) {
+    const NSParagraphStyle style{.lineBreakMode = NSLineBreakMode::byTruncatingHead};
+    const NSAttributedString text(std::string(30, 'W'), {.paragraphStyle = style});
+    const CGFloat ellipsis = NSAttributedString("\u2026").size().width;
+    for (const CGFloat width : {100, 104, 108})
+        EXPECT_NEAR(TextLayout(text, {.size = {width, 0}}).boundingRect({0, 1}).width(), ellipsis, 0.1);
+}
+
 }  // namespace
 }  // namespace NuvriUIKit
