@@ -4,6 +4,7 @@
 #include "NuvriUIKit/foundation/shapes/NRUKCALayer+Styling.h"
 #include "NuvriUIKit/style/theme/NRUKTheme.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Indicators.h"
+#include "NuvriUIKit/text/NRUKNSTextField+Extensions.h"
 #include "platform/controls/NSImageView.h"
 #include "platform/controls/text/NSTextField.h"
 
@@ -69,13 +70,7 @@ Ref<NSTextField> NRUKBadge::makeCountLabel() {
     if (badgeCount() == 0)
         return nullptr;
     const auto label = make<NSTextField>();
-    label->setTranslatesAutoresizingMaskIntoConstraints(false);
-    label->setBezeled(false);
-    label->setBordered(false);
-    label->setEditable(false);
-    label->setSelectable(false);
-    label->setDrawsBackground(false);
-    label->setAccessibilityRole(NSAccessibilityRole::staticText);
+    setupAsLabel(*label);
     label->setStringValue(badgeCount() > largestShownCount ? "9+" : std::to_string(badgeCount()));
 
     const NRUKFontSettings& text = style_->fontSettings_;
