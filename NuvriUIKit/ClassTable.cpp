@@ -26,6 +26,10 @@
 #include "NuvriUIKit/indicators/NRUKLinearUndeterministicProgressView.h"
 #include "NuvriUIKit/indicators/NRUKSeparator.h"
 #include "NuvriUIKit/indicators/NRUKStatusView.h"
+#include "NuvriUIKit/menus/controllers/ContentViewControllerBase.h"
+#include "NuvriUIKit/menus/sheets/NRUKBlockingOpenPanel.h"
+#include "NuvriUIKit/menus/sheets/NRUKGenericSheetView.h"
+#include "NuvriUIKit/menus/sheets/NRUKSheetBase.h"
 #include "NuvriUIKit/style/icons/NRUKVectorImage.h"
 #include "NuvriUIKit/style/images/NRUKThemedImage.h"
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
@@ -53,10 +57,15 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKAccessoriesArrowView>(),
     NSClass::of<NRUKBadge>(),
     NSClass::of<NRUKCheckBox>(),
+    NSClass::of<ContentViewControllerBase>(),
+    NSClass::of<ModuleBackgroundControllerBase>(),
+    NSClass::of<NRUKBadge>(),
+    NSClass::of<NRUKBlockingOpenPanel>(),
     NSClass::of<NRUKCircularProgressView>(),
     NSClass::of<NRUKElipsesAnimation>(),
     NSClass::of<NRUKFillView>(),
     NSClass::of<NRUKFlippedView>(),
+    NSClass::of<NRUKGenericSheetView>(),
     NSClass::of<NRUKGradientView>(),
     NSClass::of<NRUKImageButton>(),
     NSClass::of<NRUKInteractiveLabel>(),
@@ -75,6 +84,8 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKShapeView>(),
     NSClass::of<NRUKSimpleButton>(),
     NSClass::of<NRUKStackButton>(),
+    NSClass::of<NRUKSheetBase>(),
+    NSClass::of<NRUKSheetWindowBase>(),
     NSClass::of<NRUKStatefulImageView>(),
     NSClass::of<NRUKStatefulLabel>(),
     NSClass::of<NRUKStatefulView>(),
@@ -104,6 +115,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NSView>(),
     NSClass::of<NSViewController>(),
     NSClass::of<NSWindow>(),
+    NSClass::of<TitleBarBackgroundControllerBase>(),
 };
 // clang-format on
 
