@@ -13,7 +13,8 @@ class NRUKInteractiveControl : public NRUKFocusableControl<NSControl>, public NR
 public:
     using States = NRUKStatefulViewStates;
 
-    States state() const { return state_; }
+    /// The state that the control shows: the one it is in, unless a subclass knows better.
+    virtual States state() const { return state_; }
 
     /// Where a subclass restyles itself. Calling it shows the look of a state without entering it.
     void stateChanged(States) override { setNeedsDisplay(); }
@@ -31,6 +32,8 @@ public:
 
 protected:
     explicit NRUKInteractiveControl(CGRect frame);
+
+    States storedState() const { return state_; }
 
     /// The one way in which the state changes. The base only stores it.
     virtual void setState(States state) { state_ = state; }

@@ -9,15 +9,16 @@ namespace NuvriUIKit {
 NRUKStatefulView::NRUKStatefulView(CGRect frame) : NRUKInteractiveControl(frame) {}
 
 void NRUKStatefulView::setState(States newState) {
-    if (newState == state())
+    if (newState == storedState())
         return;
     const Ref keep = this;
     NRUKInteractiveControl::setState(newState);
 
     // A delegate may change the state again, and nobody is to be left with an old one.
     if (delegates_)
-        delegates_->invoke([this](NRUKStatefulViewDelegate& delegate) { delegate.stateDidChange(state(), *this); });
-    stateChanged(state());
+        delegates_->invoke(
+            [this](NRUKStatefulViewDelegate& delegate) { delegate.stateDidChange(storedState(), *this); });
+    stateChanged(storedState());
 }
 
 void NRUKStatefulView::moveToState(States newState) {
@@ -59,7 +60,11 @@ void NRUKStatefulView::setRegisterStateWhenWindowInactive(bool registers) {
 }
 
 bool NRUKStatefulView::performUserAction() {
-    if (state() == States::disabled || !shouldUserEventPerformAction())
+    return isEnabled() && shouldUserEventPerformAction() && performUserActionUnasked();
+}
+
+bool NRUKStatefulView::performUserActionUnasked() {
+    if (!isEnabled())
         return false;
     const Ref keep = this;
     if (shouldUserEventChangeSelection())

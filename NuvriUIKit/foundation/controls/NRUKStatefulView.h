@@ -88,6 +88,9 @@ public:
     bool accessibilityPerformPress() override { return performUserAction(); }
 
 protected:
+    /// `performUserAction` without regard to `shouldUserEventPerformAction`.
+    bool performUserActionUnasked();
+
     /// Places the new shape layer; the base adds it to the view's own layer.
     virtual void addShapeLayerIntoView(Ref<NRUKShapeLayer> shapeLayer);
 

@@ -70,9 +70,21 @@ void NSTableView::reloadData() {
     for (const auto& [row, cells] : std::exchange(rows_, {}))
         recycle(cells);
 
-    std::vector<CGFloat> ends;
+    const Ref dataSource = dataSource_.lock();
+    const std::size_t count = dataSource ? dataSource->numberOfRows(*this) : 0;
+    if (generation == generation_)
+        measureRows(count);
+}
+
+void NSTableView::noteHeightOfRowsChanged() {
+    measureRows(numberOfRows());
+}
+
+void NSTableView::measureRows(std::size_t count) {
+    const Ref keep = this;
+    const std::size_t generation = generation_;
+    std::vector<CGFloat> ends(count);
     if (const Ref dataSource = dataSource_.lock()) {
-        ends.resize(dataSource->numberOfRows(*this));
         CGFloat end = 0;
         for (std::size_t row = 0; row < ends.size() && generation == generation_; ++row)
             ends[row] = end += lengthOrZero(dataSource->heightOfRow(*this, row));

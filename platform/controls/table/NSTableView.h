@@ -48,6 +48,9 @@ public:
     /// Lets go of every cell, and asks for the number of rows and their heights again.
     void reloadData();
 
+    /// Asks for the heights again, and keeps the cells.
+    void noteHeightOfRowsChanged();
+
     std::size_t numberOfRows() const { return rowEnds_.size(); }
 
     /// Empty for a row that does not exist.
@@ -78,6 +81,7 @@ private:
     std::pair<std::size_t, std::size_t> rowsInSight() const;
     CGRect frameOfCell(std::size_t column, std::size_t row) const;
     bool holdsFocus(const Cells& cells) const;
+    void measureRows(std::size_t count);
     void makeRow(std::size_t row);
     void recycle(const Cells& cells);
     void placeCells();
