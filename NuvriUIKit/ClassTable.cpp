@@ -1,4 +1,3 @@
-#include "NuvriUIKit/fields/text/NRUKTextField.h"
 #include "NuvriUIKit/buttons/NRUKAccessoriesArrowView.h"
 #include "NuvriUIKit/buttons/NRUKCheckBox.h"
 #include "NuvriUIKit/buttons/NRUKImageButton.h"
@@ -6,6 +5,8 @@
 #include "NuvriUIKit/buttons/NRUKSimpleButton.h"
 #include "NuvriUIKit/buttons/NRUKStackButton.h"
 #include "NuvriUIKit/buttons/NRUKTextButton.h"
+#include "NuvriUIKit/buttons/steppers/NRUKStepper.h"
+#include "NuvriUIKit/fields/text/NRUKTextField.h"
 #include "NuvriUIKit/foundation/controls/NRUKStatefulView.h"
 #include "NuvriUIKit/foundation/controls/NRUKTriggerView.h"
 #include "NuvriUIKit/foundation/shapes/NRUKShadowLayer.h"
@@ -90,6 +91,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKStatefulLabel>(),
     NSClass::of<NRUKStatefulView>(),
     NSClass::of<NRUKStatusView>(),
+    NSClass::of<NRUKStepper>(),
     NSClass::of<NRUKTextField>(),
     NSClass::of<NRUKTextButton>(),
     NSClass::of<NRUKThemedColor>(),

@@ -9,6 +9,7 @@
 #include "NuvriUIKit/buttons/NRUKStackButton.h"
 #include "NuvriUIKit/buttons/NRUKStackContentWrapper.h"
 #include "NuvriUIKit/buttons/NRUKTextButton.h"
+#include "NuvriUIKit/buttons/steppers/NRUKStepper.h"
 #include "NuvriUIKit/fields/dates/NRUKDate+Extensions.h"
 #include "NuvriUIKit/fields/text/NRUKTextField.h"
 #include "NuvriUIKit/fields/text/NRUKTextFieldCell.h"
