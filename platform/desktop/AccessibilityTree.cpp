@@ -114,6 +114,8 @@ AccessibilityTree::~AccessibilityTree() {
 }
 
 GtkWidget* AccessibilityTree::makeCanvas(NSWindow& window) {
+    // Even when no tool listens, the objects of windows that have gone must not pile up.
+    publishChanges_.schedule();
     auto* canvas = GTK_WIDGET(g_object_new(canvasType(), nullptr));
     g_object_set_data_full(G_OBJECT(canvas), accessibleKey, g_object_ref(objectFor(window)), g_object_unref);
     return canvas;
@@ -165,6 +167,17 @@ GdkRectangle AccessibilityTree::extentsOf(const NSAccessibilityElement& element,
     return nativeRectWithin(outer->accessibilityFrame(), frame);
 }
 
+bool AccessibilityTree::press(NSAccessibilityElement& element) {
+    const AccessibleState state = AccessibleState::of(element);
+    const NSWindow* window = windowOf(&element);
+    if (!state.isPressable || !state.has(ATK_STATE_ENABLED) || !window ||
+        !NSApplication::shared().acceptsInput(*window))
+        return false;
+    // A press may run a modal loop, which the tool that asked must not have to wait for.
+    NSRunLoop::main().async(weakly(&element, &NSAccessibilityElement::accessibilityPerformPress));
+    return true;
+}
+
 void AccessibilityTree::post(NSAccessibilityElement* element, Notification notification, std::string_view text) {
     if (element && !element->isAccessibilityElement())
         element = NSAccessibility::unignoredParent(*element);
@@ -175,6 +188,8 @@ void AccessibilityTree::post(NSAccessibilityElement* element, Notification notif
     }
     if (notification == Notification::focusedUIElementChanged)
         newFocus_ = element;
+    else if (!objects_.contains(element))
+        return;
     // The sender is in the middle of its change.
     publishChanges_.cancel();
     publishChanges_.schedule();

@@ -84,22 +84,15 @@ void initComponent(gpointer interface, gpointer) {
     };
 }
 
-// A press may run a modal loop, which the tool that asked must not have to wait for.
-gboolean press(AtkAction* object, int index) {
-    const AccessibleState state = stateOf(object);
-    if (index != 0 || !state.isPressable || !state.has(ATK_STATE_ENABLED))
-        return false;
-    NSRunLoop::main().async(
-        weakly(elementOf(object).get(), [](NSAccessibilityElement& element) { element.accessibilityPerformPress(); }));
-    return true;
-}
-
 void initAction(gpointer interface, gpointer) {
     auto& action = *static_cast<AtkActionIface*>(interface);
     action.get_n_actions = [](AtkAction* object) { return int(stateOf(object).isPressable); };
     action.get_name = [](AtkAction*, int index) { return index == 0 ? "press" : nullptr; };
     action.get_localized_name = action.get_name;
-    action.do_action = press;
+    action.do_action = [](AtkAction* object, int index) -> gboolean {
+        const Ref element = elementOf(object);
+        return index == 0 && element && AccessibilityTree::press(*element);
+    };
 }
 
 void initValue(gpointer interface, gpointer) {

@@ -6,6 +6,8 @@
 #include "platform/views/NSApplication.h"
 #include "platform/views/NSWindow.h"
 
+#include <cmath>
+
 namespace NuvriUIKit {
 namespace {
 
@@ -52,6 +54,17 @@ CGPoint notchesOf(const GdkEventScroll& event) {
     }
 }
 
+// By the desktop's clock and the user's settings: the application may have been busy between the two.
+bool repeatsClick(const GdkEventButton& press, const GdkEventButton& last) {
+    int milliseconds = 0;
+    int distance = 0;
+    g_object_get(gtk_settings_get_default(), "gtk-double-click-time", &milliseconds, "gtk-double-click-distance",
+                 &distance, nullptr);
+    return press.window == last.window && press.button == last.button &&
+           press.time - last.time <= static_cast<guint32>(milliseconds) &&
+           std::hypot(press.x - last.x, press.y - last.y) <= distance;
+}
+
 const char* nameOf(NSCursor cursor) {
     switch (cursor) {
     case NSCursor::pointingHand: return "pointer";
@@ -92,8 +105,11 @@ void Pointer::press(DesktopWindow& window, const GdkEvent& event) {
         buttons_ = 0;
     if (buttons_ == 0)
         dragWindow_ = &window.window();
+    clickCount_ = repeatsClick(event.button, lastPress_) ? clickCount_ + 1 : 1;
     lastPress_ = event.button;
-    post(translate(buttonOf(event).down, window, event));
+    NSEvent down = translate(buttonOf(event).down, window, event);
+    down.clickCount = clickCount_;
+    post(std::move(down));
     buttons_ |= buttonOf(event).bit;
 }
 

@@ -35,6 +35,9 @@ public:
     void runModal(NSWindow& window, const Callback<bool()>& isDone);
     NSWindow* modalWindow() const { return modalWindow_.get(); }
 
+    /// False while a sheet or a modal window keeps the user from working the window.
+    bool acceptsInput(const NSWindow& window) const;
+
     /// Handles events in `mode` until `isDone` holds, which gives true, or the deadline has passed.
     bool handleEvents(NSRunLoopMode mode, const Callback<bool()>& isDone, std::optional<NSTimeInterval> deadline = {});
 
@@ -107,7 +110,6 @@ private:
     NSEvent dequeue(const std::deque<NSEvent>::iterator& position);
     void sendEvent(const NSEvent& event);
     static void didWithhold(const NSEvent& event);
-    bool acceptsInput(const NSWindow& window) const;
     static bool isSwallowed(const Monitors& monitors, const NSEvent& event);
 
     void setKeyWindow(NSWindow* window);

@@ -68,6 +68,20 @@ TEST_P(GalleryPageTest, LaysOutWithoutConflictsAndIsFreedWhole) {
 INSTANTIATE_TEST_SUITE_P(Every, GalleryPageTest, testing::ValuesIn(pages().begin(), pages().end()),
                          [](const auto& test) { return std::string(test.param.name); });
 
+TEST_F(GalleryTest, MatrixLinesCellsUpAtTheirOwnSizes) {
+    const Cases<int> rows{{"Short", 2}, {"Tall", 4}}, columns{{"Narrow", 1}, {"Missing", 0}, {"Wide", 4}};
+    Views cells;
+    show(card(matrix(rows, columns, [&](int height, int width) {
+        return width ? cells.emplace_back(sized(make<Box>(), {20.0 * width, 10.0 * height})) : nullptr;
+    })));
+    const auto frame = [&](std::size_t index) { return cells[index]->convertTo(cells[index]->bounds(), nullptr); };
+    EXPECT_EQ(frame(0).minX(), frame(2).minX());
+    EXPECT_EQ(frame(1).minX(), frame(3).minX());
+    EXPECT_GT(frame(1).minX() - frame(0).minX(), pageWidth / 2);
+    EXPECT_EQ(frame(0).midY(), frame(1).midY());
+    EXPECT_EQ(frame(0).minY() - frame(2).maxY(), gap);
+}
+
 TEST_F(GalleryTest, NamesEveryColourToken) {
     const auto texts = textsIn(*open(*pageNamed("colors")));
     for (const NRUKThemeColor token : allThemeColors)

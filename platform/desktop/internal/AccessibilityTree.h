@@ -52,6 +52,9 @@ public:
     AtkObject* parentOf(NSAccessibilityElement& element);
     GdkRectangle extentsOf(const NSAccessibilityElement& element, AtkCoordType coordinates) const;
 
+    /// False for an element that the user could not click either.
+    static bool press(NSAccessibilityElement& element);
+
     void post(NSAccessibilityElement* element, NSAccessibilityNotification notification, std::string_view text);
     void windowDidChange();
 

@@ -48,6 +48,7 @@ private:
     unsigned buttons_ = 0;
     Weak<NSWindow> dragWindow_;
     GdkEventButton lastPress_{};
+    int clickCount_ = 0;
     bool didScroll_ = false;
     std::vector<DesktopWindow*> grabs_;
     DeferredCall reportClickElsewhere_;

@@ -132,6 +132,7 @@ public:
         setTitle(name);
         setOpaque(false);
         setHasShadow(true);
+        setPreventsApplicationTerminationWhenModal(false);
         setBackgroundColor(NSColor::clear());
         setContentView(make<Probe>(name, CGRect{}, color));
         contentView()->layer().setCornerRadius(16);
@@ -155,7 +156,7 @@ public:
         content->addSubview(make<Probe>("Save", CGRect{240, 80, 120, 30}, CGColor::black(), Role::button));
         content->addSubview(box_);
         content->widthAnchor().constraintGreaterThanOrEqualToConstant(380)->setActive(true);
-        content->heightAnchor().constraintLessThanOrEqualToConstant(450)->setActive(true);
+        content->heightAnchor().constraintLessThanOrEqualToConstant(315)->setActive(true);
         window_->setTitle("Host");
         window_->setContentView(content);
         window_->setMovableByWindowBackground(true);

@@ -302,9 +302,10 @@ class Program:
         self.process.stdin.write(f"{line}\n".encode())
         self.process.stdin.flush()
 
-    def windows(self, title=""):
+    def windows(self, title="", only_managed=False):
         """The X server's numbers of the visible windows whose titles start with `title`."""
-        search = ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid), "--name", f"^{title}"]
+        search = ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.process.pid)]
+        search += ["--desktop", "0"] * only_managed + ["--name", f"^{title}"]
         return subprocess.run(search, capture_output=True, text=True).stdout.split()
 
     def window(self, title=""):
@@ -343,24 +344,29 @@ class Program:
     def wait_until_gone(self, role, name=None):
         self.wait_for(lambda: not self.elements(role, name), f"the {role} {name!r} to go")
 
+    def ask_to_end(self):
+        """Closes the windows as a user would. One that shows a sheet refuses, so a test ends its sheets first."""
+        for window in self.windows(only_managed=True):
+            subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"], timeout=PATIENCE)
+
     def finish(self):
-        """Closes the input and the windows. The program must then end cleanly, without a word of complaint."""
+        """The program must end cleanly when asked, without a word of complaint."""
         try:
-            self.process.stdin.close()
-            if self.name != "desktop-host":
-                for window in self.windows():
-                    subprocess.run(["xdotool", "windowactivate", "--sync", window, "key", "alt+F4"], timeout=PATIENCE)
+            self.ask_to_end()
             wait_for(lambda: self.process.poll() is not None, lambda: f"the end; {self.transcript()}")
-            assert self.process.returncode == 0 and not self.complaints(), f"status {self.process.returncode}; {self.transcript()}"
+            status = self.process.returncode
+            assert status == 0 and not self.complaints(), f"status {status}; {self.transcript()}"
         finally:
             self.process.kill()
             self.process.wait()
+            self.process.stdin.close()
             self.output.close()
             self.errors.close()
 
 
 class DesktopTest(unittest.TestCase):
     desktop = None
+    program_class = Program
 
     def setUp(self):
         # The accessibility library connects once in a process, so all tests of a script share one desktop.
@@ -369,7 +375,7 @@ class DesktopTest(unittest.TestCase):
 
     def start(self, name, *arguments, **environment):
         """Starts a program of the build. It is closed at the end of the test, which fails unless that goes well."""
-        program = Program(name, arguments, environment)
+        program = self.program_class(name, arguments, environment)
         self.addCleanup(program.finish)
         return program
 

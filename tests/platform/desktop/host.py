@@ -1,12 +1,22 @@
 """What the tests know about the scene in Host.cpp."""
 
-from harness import DesktopTest, Rect
+from harness import DesktopTest, Program, Rect
 
 PAD, FIELD, POPUP, SUBPOPUP, SHEET, RECOLOURED_PAD = 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF
 PAD_SIZE, POPUP_SIZE = (200, 100), (120, 80)
 
 
+class Host(Program):
+    def ask_to_end(self):
+        self.process.stdin.close()
+
+
 class HostTest(DesktopTest):
+    program_class = Host
+
+    # Without a compositor, an outline takes the place of a popup's shadow and covers its outermost pixels.
+    outline = 1
+
     def start_host(self, **environment):
         """Sets `host`, and `pad` and `content` to their places on the screen."""
         self.host = self.start("desktop-host", **environment)
@@ -24,9 +34,6 @@ class HostTest(DesktopTest):
         place = Rect(*(parent or self.content).at(x, y), *POPUP_SIZE)
         self.expect_popup(colour, place)
         return place
-
-    # Without a compositor, an outline takes the place of the shadow and covers the outermost pixels.
-    outline = 1
 
     def expect_popup(self, colour, place):
         edge = self.outline

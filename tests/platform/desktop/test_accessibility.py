@@ -38,6 +38,15 @@ class AccessibilityTest(HostTest):
         self.assertTrue(button.queryAction().doAction(0))
         self.host.expect("Save pressed")
 
+    def test_presses_nothing_behind_a_sheet(self):
+        button = self.host.find("push button", "Save")
+        self.host.tell("sheet")
+        sheet = self.host.find("panel", "sheet")
+        button.queryAction().doAction(0)
+        sheet.queryAction().doAction(0)
+        self.host.expect("sheet pressed")
+        self.assertNotIn("Save pressed", self.host.lines())
+
     def test_tells_of_changes(self):
         import pyatspi
 

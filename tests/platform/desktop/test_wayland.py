@@ -1,4 +1,6 @@
-from harness import Rect, click, keys, main, move
+import itertools
+
+from harness import Rect, click, keys, main, move, xdotool
 from host import FIELD, PAD, PAD_SIZE, POPUP, POPUP_SIZE, SHEET, SUBPOPUP, HostTest
 
 
@@ -27,6 +29,22 @@ class WaylandTest(HostTest):
         click(self.find_colour(FIELD).centre)
         keys("b")
         self.host.expect("Name key * [b|b]")
+
+    def test_resizes_within_the_constraints_of_its_content(self):
+        self.start_with_input()
+        move(self.content.centre)
+        corner = self.content.at(403, 303)
+        move(corner)
+        xdotool("mousedown", 1)
+        self.addCleanup(xdotool, "mouseup", 1)
+        # The compositor follows the pointer only from the moment when the host has asked it to.
+        steps = itertools.count()
+
+        def drag_on():
+            move((corner[0] - 60 - next(steps) % 2, corner[1] + 22))
+            return "size 380 315" in self.host.lines()
+
+        self.host.wait_for(drag_on, "the size to reach its limits")
 
     def test_places_shadowed_popups_against_their_parents(self):
         self.start_with_input()

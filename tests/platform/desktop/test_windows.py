@@ -32,7 +32,7 @@ class WindowTest(HostTest):
 
     def test_resizes_within_the_constraints_of_its_content(self):
         self.start_host()
-        for asked, given in ((500, 400), "500 400"), ((100, 200), "380 200"), ((600, 900), "600 450"):
+        for asked, given in ((500, 310), "500 310"), ((100, 200), "380 200"), ((600, 900), "600 315"):
             xdotool("windowsize", self.host.window("Host"), *asked)
             self.host.expect(f"size {given}")
         self.host.tell("resize 420 310")
