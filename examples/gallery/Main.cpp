@@ -1,5 +1,5 @@
 #include "examples/brand/Brand.h"
-#include "examples/gallery/GalleryWindow.h"
+#include "examples/gallery/window/GalleryWindow.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/headless/Headless.h"

@@ -10,6 +10,7 @@ View iconsPage();
 View textPage();
 View shapesPage();
 View indicatorsPage();
+View sheetsPage();
 
 std::span<const Page> pages() {
     static constexpr Page all[] = {
@@ -18,6 +19,7 @@ std::span<const Page> pages() {
         {"text", "Text", "Labels that lay out and draw their own text, plain or marked up.", textPage},
         {"shapes", "Shapes", "The fills, shadows, lines and tooltips that the controls are made of.", shapesPage},
         {"indicators", "Indicators", "Progress, activity and status, and the lines between things.", indicatorsPage},
+        {"sheets", "Sheets", "Questions that hold a window, and the file chooser.", sheetsPage},
     };
     return all;
 }

@@ -1,4 +1,4 @@
-#include "examples/gallery/GalleryWindow.h"
+#include "examples/gallery/window/GalleryWindow.h"
 #include "platform/controls/scroll/NSScrollView.h"
 #include "tests/support/ThemedTest.h"
 
@@ -36,7 +36,9 @@ protected:
 
     static NSView& itemTitled(NSWindow& gallery, std::string_view title) {
         const auto views = descendants<NSView>(*gallery.contentView());
-        return **std::ranges::find(views, title, &NSView::accessibilityTitle);
+        return **std::ranges::find_if(views, [&](const auto& view) {
+            return view->accessibilityTitle() == title || view->accessibilityLabel() == title;
+        });
     }
 };
 
@@ -102,7 +104,16 @@ TEST_F(GalleryTest, ShapesPageHasALiveTooltipAndAControlThatTakesTheFocus) {
     EXPECT_EQ(gallery->firstResponder(), &pill);
 }
 
-TEST_F(GalleryTest, SidebarSwitchesPageAppearanceAndDirection) {
+TEST_F(GalleryTest, SheetsPageShowsTheAnswerOfItsSheet) {
+    const Ref gallery = open(*pageNamed("sheets"));
+    ui.click(itemTitled(*gallery, "Ask"));
+    ASSERT_TRUE(gallery->attachedSheet());
+    ui.click(itemTitled(*gallery->attachedSheet(), "Discard"));
+    EXPECT_FALSE(gallery->attachedSheet());
+    EXPECT_TRUE(textsIn(*gallery).contains("The draft was discarded."));
+}
+
+TEST_F(GalleryTest, WindowSwitchesPageAppearanceAndDirection) {
     const Ref gallery = open(*pageNamed("colors"));
     const Ref scrollView = descendants<NSScrollView>(*gallery->contentView()).front();
     ui.scroll(*scrollView, {0, -100});

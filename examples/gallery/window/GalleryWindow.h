@@ -1,18 +1,14 @@
 #pragma once
 
+#include "NuvriUIKit/foundation/windows/NRUKWindow.h"
 #include "examples/gallery/Pages.h"
-#include "platform/views/NSWindow.h"
-
-namespace NuvriUIKit {
-class NSScrollView;
-}
 
 namespace Gallery {
 
-class Sidebar;
+class PagesController;
 
-/// The sidebar, and beside it one page that scrolls.
-class GalleryWindow final : public NSWindow {
+/// A title bar over the sidebar and one page that scrolls, each a controller with an interface file in resources/.
+class GalleryWindow final : public NRUKWindow {
 public:
     explicit GalleryWindow(const Page& page);
 
@@ -22,8 +18,7 @@ public:
     void growToFitPage();
 
 private:
-    Ref<Sidebar> sidebar_;
-    Ref<NSScrollView> scrollView_;
+    PagesController& pagesController() const;
 };
 
 }  // namespace Gallery
