@@ -10,6 +10,7 @@ View iconsPage();
 View textPage();
 View shapesPage();
 View indicatorsPage();
+View buttonsPage();
 View sheetsPage();
 
 std::span<const Page> pages() {
@@ -19,6 +20,7 @@ std::span<const Page> pages() {
         {"text", "Text", "Labels that lay out and draw their own text, plain or marked up.", textPage},
         {"shapes", "Shapes", "The fills, shadows, lines and tooltips that the controls are made of.", shapesPage},
         {"indicators", "Indicators", "Progress, activity and status, and the lines between things.", indicatorsPage},
+        {"buttons", "Buttons", "Each works by pointer, by keyboard and through a screen reader.", buttonsPage},
         {"sheets", "Sheets", "Questions that hold a window, and the file chooser.", sheetsPage},
     };
     return all;
