@@ -95,15 +95,16 @@ void NSStackView::insertView(Ref<NSView> view, std::size_t index, Gravity gravit
         forget(*view);
     if (view->superview() != this)
         return;
-    const auto area = std::ranges::equal_range(items_, gravity, {}, &Item::gravity);
-    items_.insert(area.begin() + std::min(index, area.size()), {view.get(), gravity});
+    const auto first = std::ranges::lower_bound(items_, gravity, {}, &Item::gravity);
+    const auto last = std::ranges::upper_bound(items_, gravity, {}, &Item::gravity);
+    items_.insert(first + std::min<std::size_t>(index, last - first), {view.get(), gravity});
     setNeedsUpdateConstraints();
 }
 
 void NSStackView::setViews(const std::vector<Ref<NSView>>& views, Gravity gravity) {
     std::vector<Ref<NSView>> leaving;
-    for (const Item& item : std::ranges::equal_range(items_, gravity, {}, &Item::gravity))
-        if (std::find(views.begin(), views.end(), item.view) == views.end())
+    for (const Item& item : items_)
+        if (item.gravity == gravity && std::find(views.begin(), views.end(), item.view) == views.end())
             leaving.emplace_back(item.view);
     for (const auto& view : leaving)
         removeView(*view);

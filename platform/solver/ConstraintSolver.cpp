@@ -11,8 +11,9 @@ namespace {
 constexpr double absoluteTolerance = 1e-7;
 constexpr double relativeTolerance = 1e-13;
 
-// When more quantities than this would give way to one pull, they are all let go at once.
-constexpr std::size_t crowd = 8;
+// When more quantities than this would give way to one pull, they are all let go at once. It is more than a row
+// or two can muster: letting those go would shake everything that shares a variable with them.
+constexpr std::size_t crowd = 48;
 
 // Far more than any real system needs. It ends a search that rounding errors have sent round in a circle.
 constexpr std::size_t mostPullsPerQuantity = 200;

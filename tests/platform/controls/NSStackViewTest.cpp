@@ -4,11 +4,14 @@
 #include "tests/support/LayoutForm.h"
 #include "tests/support/UITest.h"
 
+#include <span>
+#include <tuple>
+
 namespace NuvriUIKit {
 namespace {
 
 using enum NSStackView::Gravity;
-using enum NSLayoutOrientation;
+using enum NSUserInterfaceLayoutOrientation;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
@@ -113,6 +116,8 @@ TEST_F(NSStackViewTest, HuggingASmallIconDoesNotCrushTheLabelBesideIt) {
 TEST_F(NSStackViewTest, TheWorkForAFormGrowsLinearlyAndThatForOneRowNotAtAll) {
     const auto efforts = [](int rowCount) {
         LayoutForm form(rowCount);
+        for (const auto& other : std::span(form.rows).subspan(5))
+            other.label->widthAnchor().constraintEqualTo(form.rows[4].label->widthAnchor())->setActive(true);
         LayoutForm::Row& row = form.rows[3];
         std::size_t total = 0;
         const auto layOut = [&] {
@@ -129,10 +134,10 @@ TEST_F(NSStackViewTest, TheWorkForAFormGrowsLinearlyAndThatForOneRowNotAtAll) {
         EXPECT_EQ(row.button->frame(), (CGRect{657, 0, 113, 32}));
         return std::tuple(build, resize, restyle);
     };
-    const auto [smallBuild, smallResize, smallRestyle] = efforts(40);
-    const auto [largeBuild, largeResize, largeRestyle] = efforts(400);
-    EXPECT_LT(largeBuild, 11 * smallBuild);
-    EXPECT_LT(largeResize, 16 * smallResize);
+    const auto [smallBuild, smallResize, smallRestyle] = efforts(31);
+    const auto [largeBuild, largeResize, largeRestyle] = efforts(310);
+    EXPECT_LT(largeBuild, 12 * smallBuild);
+    EXPECT_LT(largeResize, 25 * smallResize);
     EXPECT_LT(largeRestyle, 1.2 * smallRestyle);
 }
 

@@ -38,7 +38,7 @@ struct Rule {
 struct System {
     explicit System(std::size_t variableCount) {
         for (std::size_t index = 0; index < variableCount; ++index) {
-            Rule& own = preferences.emplace_back(Values(variableCount), Goal{0, 1, 1, std::sqrt(2.1F + index)});
+            Rule& own = preferences.emplace_back(Rule{Values(variableCount), {0, 1, 1, std::sqrt(2.1F + index)}});
             own.coefficients[index] = 1;
             own.handle = solver.addVariable(own.goal);
         }
@@ -134,7 +134,7 @@ Errors leastErrors(const std::vector<Rule>& rules) {
         if (const auto point = intersection(chosen))
             if (const Errors errors = errorsOf(rules, *point); !least || isBetter(errors, *least))
                 least = errors;
-    } while (std::ranges::prev_permutation(isChosen).found);
+    } while (std::prev_permutation(isChosen.begin(), isChosen.end()));
     return *least;
 }
 

@@ -10,7 +10,7 @@ namespace NuvriUIKit {
 namespace {
 
 using enum NSLayoutAttribute;
-using enum NSLayoutOrientation;
+using enum NSUserInterfaceLayoutOrientation;
 
 constexpr CGFloat greatestMultiplier = 1e4;
 

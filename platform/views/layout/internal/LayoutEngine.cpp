@@ -15,6 +15,8 @@ constexpr LayoutNeeds solverNeeds{LayoutNeed::constraintsUpdate, LayoutNeed::mea
 // A frame can change an intrinsic size, and `layout` a constraint. Views that never agree wait for the next frame.
 constexpr int mostRounds = 16;
 
+constexpr int viewsPerPiece = 64;
+
 constexpr CGFloat largestWindowSide = 1e6;
 
 // Lengths that differ by less are the same length.
@@ -53,8 +55,9 @@ void LayoutEngine::attach(ViewLayout& subtree) {
     subtree.notes.depth = subtree.parent() ? subtree.parent()->notes.depth + 1 : 0;
     for (const auto& subview : subtree.view.subviews())
         attach(ViewLayout::of(*subview));
-    const LayoutNeeds pending = std::exchange(subtree.needs, {});
-    schedule(subtree, pending | LayoutNeeds{LayoutNeed::measuring, LayoutNeed::pinning, LayoutNeed::installing});
+    arrived_.push(&subtree.view, 0);
+    const LayoutNeeds ofArrival{LayoutNeed::measuring, LayoutNeed::pinning, LayoutNeed::installing};
+    schedule(subtree, std::exchange(subtree.needs, ofArrival));
 }
 
 // A variable goes after the constraints on it, which belong to its view, to views above and to the subviews' pins.
@@ -91,7 +94,7 @@ void LayoutEngine::restart() {
     solver_ = ConstraintSolver();
     hasSolved_ = false;
     contentSizeRange_.reset();
-    changed_ = ViewQueue();
+    arrived_ = changed_ = ViewQueue();
     forget(*root_);
     attach(*root_);
 }
@@ -154,7 +157,7 @@ void LayoutEngine::run() {
         solveAndPlace();
     }
     isRunning_ = false;
-    if (!changed_.isEmpty() || !awaitingLayout_.isEmpty())
+    if (!isSolverUpToDate() || !awaitingLayout_.isEmpty())
         keep->setWindowNeedsFrame();
 }
 
@@ -163,12 +166,17 @@ void LayoutEngine::solveAndPlace() {
         if (setting_ != currentSetting())
             restart();
         followWindowSize();
+        takeInArrivals();
         ViewQueue changed = std::exchange(changed_, {});
         while (const Ref view = changed.pop())
             tellSolver(ViewLayout::of(*view));
+        if (!root_)
+            return;
         solve();
+        if (std::exchange(hasSolved_, true) && solver_.isWorn())
+            restart();
         placeScheduled();
-        if (changed_.isEmpty())
+        if (isSolverUpToDate())
             return;
     }
 }
@@ -179,6 +187,16 @@ void LayoutEngine::followWindowSize() {
         return;
     givenSize_ = window->frame().size;
     schedule(*root_, {LayoutNeed::pinning, LayoutNeed::placement});
+}
+
+// New branches are solved piecemeal, while they are in the processor's cache and not yet tied to the rest of the tree.
+void LayoutEngine::takeInArrivals() {
+    ViewQueue arrived = std::exchange(arrived_, {});
+    for (int count = 1; const Ref view = arrived.pop(); ++count) {
+        tellSolver(ViewLayout::of(*view));
+        if (root_ && count % viewsPerPiece == 0)
+            solve();
+    }
 }
 
 void LayoutEngine::tellSolver(ViewLayout& layout) {
@@ -302,12 +320,8 @@ void LayoutEngine::retract(Quantity& quantity) {
 }
 
 void LayoutEngine::solve() {
-    if (!root_)
-        return;
     for (void* moved : solver_.solve())
         schedule(*static_cast<ViewLayout*>(moved), LayoutNeed::placement);
-    if (std::exchange(hasSolved_, true) && solver_.isWorn())
-        restart();
 }
 
 // What no constraint speaks of stays as the frame has it.
@@ -417,8 +431,7 @@ std::pair<CGSize, CGSize> LayoutEngine::contentSizeRange() {
 CGSize LayoutEngine::sizeWhenDrawnTo(CGFloat length) {
     const CGSize givenSize = std::exchange(givenSize_, {length, length});
     updatePins(*root_);
-    for (void* moved : solver_.solve())
-        schedule(*static_cast<ViewLayout*>(moved), LayoutNeed::placement);
+    solve();
     const CGSize size = solvedRootFrame().size;
     givenSize_ = givenSize;
     return size;

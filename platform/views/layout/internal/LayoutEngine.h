@@ -60,7 +60,9 @@ private:
     void forget(ViewLayout& subtree);
     bool takeIfMine(NSView& view, LayoutNeed need) const;
 
+    bool isSolverUpToDate() const { return arrived_.isEmpty() && changed_.isEmpty(); }
     void solveAndPlace();
+    void takeInArrivals();
     void tellSolver(ViewLayout& layout);
     void measure(ViewLayout& layout);
     void install(NSLayoutConstraint& constraint);
@@ -93,6 +95,7 @@ private:
     CGSize givenSize_;
     std::optional<std::pair<CGSize, CGSize>> contentSizeRange_;
 
+    ViewQueue arrived_;
     ViewQueue changed_;
     ViewQueue unplaced_;
     ViewQueue awaitingLayout_;
