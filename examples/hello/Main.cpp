@@ -1,7 +1,6 @@
 #include "NuvriUIKit/NuvriUIKit.h"
 #include "examples/brand/Brand.h"
 #include "platform/desktop/Desktop.h"
-#include "platform/views/NSApplication.h"
 
 #include <cstdio>
 
