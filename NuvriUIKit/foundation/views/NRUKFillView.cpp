@@ -130,8 +130,13 @@ CGFloat NRUKFillView::cornerRadius() {
 
 void NRUKFillView::rebuildLayers() {
     fillsLayer_->setSublayers({});
-    for (const NRUKFill& fill : fills_)
-        fillsLayer_->addSublayer(makeLayer(fill));
+    for (const NRUKFill& fill : fills_) {
+        const Ref fillLayer = makeLayer(fill);
+
+        // So that the fill keeps step with a frame that animates.
+        setAutosizable(*fillLayer);
+        fillsLayer_->addSublayer(fillLayer);
+    }
 }
 
 void NRUKFillView::updateFillLayers() {
@@ -139,6 +144,7 @@ void NRUKFillView::updateFillLayers() {
         CALayer& fillLayer = *fillsLayer_->sublayers()[index];
         fillLayer.setFrame(bounds());
         fillLayer.setCornerRadius(cornerRadius());
+        fillLayer.setMaskedCorners(style().cornerMask());
         show(fills_[index], fillLayer);
     }
 }
