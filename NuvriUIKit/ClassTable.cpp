@@ -5,6 +5,8 @@
 #include "NuvriUIKit/buttons/NRUKSimpleButton.h"
 #include "NuvriUIKit/buttons/NRUKStackButton.h"
 #include "NuvriUIKit/buttons/NRUKTextButton.h"
+#include "NuvriUIKit/buttons/selection/CardSelectionVisualOverlay.h"
+#include "NuvriUIKit/buttons/selection/SelectionView.h"
 #include "NuvriUIKit/buttons/steppers/NRUKStepper.h"
 #include "NuvriUIKit/fields/text/NRUKTextField.h"
 #include "NuvriUIKit/foundation/controls/NRUKStatefulView.h"
@@ -57,6 +59,7 @@ namespace {
 constexpr NSClass classes[] = {
     NSClass::of<NRUKAccessoriesArrowView>(),
     NSClass::of<NRUKBadge>(),
+    NSClass::of<NRUKCardSelectionVisualOverlay>(),
     NSClass::of<NRUKCheckBox>(),
     NSClass::of<ContentViewControllerBase>(),
     NSClass::of<ModuleBackgroundControllerBase>(),
@@ -79,6 +82,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKRadioButton>(),
     NSClass::of<NRUKRotationImageView>(),
     NSClass::of<NRUKRotationView>(),
+    NSClass::of<NRUKSelectionView>(),
     NSClass::of<NRUKSeparator>(),
     NSClass::of<NRUKShadowLayer>(),
     NSClass::of<NRUKShapeLayer>(),

@@ -11,6 +11,7 @@ View textPage();
 View shapesPage();
 View indicatorsPage();
 View buttonsPage();
+View selectionPage();
 View sheetsPage();
 
 std::span<const Page> pages() {
@@ -21,6 +22,7 @@ std::span<const Page> pages() {
         {"shapes", "Shapes", "The fills, shadows, lines and tooltips that the controls are made of.", shapesPage},
         {"indicators", "Indicators", "Progress, activity and status, and the lines between things.", indicatorsPage},
         {"buttons", "Buttons", "Each works by pointer, by keyboard and through a screen reader.", buttonsPage},
+        {"selection", "Selection", "One of many, chosen from tabs, segments or cards.", selectionPage},
         {"sheets", "Sheets", "Questions that hold a window, and the file chooser.", sheetsPage},
     };
     return all;
