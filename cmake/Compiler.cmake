@@ -23,6 +23,10 @@ if(NUVRI_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(NUVRI_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 # Sets `result` to every source file below the given folders.
 function(nuvri_sources result)
     list(TRANSFORM ARGN APPEND /*.cpp)
