@@ -8,6 +8,9 @@
 #include "NuvriUIKit/buttons/selection/CardSelectionVisualOverlay.h"
 #include "NuvriUIKit/buttons/selection/SelectionView.h"
 #include "NuvriUIKit/buttons/steppers/NRUKStepper.h"
+#include "NuvriUIKit/fields/dates/NRUKDatePicker.h"
+#include "NuvriUIKit/fields/dates/NRUKDatePickerTextField.h"
+#include "NuvriUIKit/fields/dates/NRUKTimePickerTextField.h"
 #include "NuvriUIKit/fields/text/NRUKTextField.h"
 #include "NuvriUIKit/foundation/controls/NRUKStatefulView.h"
 #include "NuvriUIKit/foundation/controls/NRUKTriggerView.h"
@@ -66,6 +69,8 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKBadge>(),
     NSClass::of<NRUKBlockingOpenPanel>(),
     NSClass::of<NRUKCircularProgressView>(),
+    NSClass::of<NRUKDatePicker>(),
+    NSClass::of<NRUKDatePickerTextField>(),
     NSClass::of<NRUKElipsesAnimation>(),
     NSClass::of<NRUKFillView>(),
     NSClass::of<NRUKFlippedView>(),
@@ -100,6 +105,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKTextButton>(),
     NSClass::of<NRUKThemedColor>(),
     NSClass::of<NRUKThemedImage>(),
+    NSClass::of<NRUKTimePickerTextField>(),
     NSClass::of<NRUKTooltipView>(),
     NSClass::of<NRUKTriggerView>(),
     NSClass::of<NRUKVectorImage>(),

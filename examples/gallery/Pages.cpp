@@ -12,6 +12,7 @@ View shapesPage();
 View indicatorsPage();
 View buttonsPage();
 View selectionPage();
+View pickersPage();
 View sheetsPage();
 
 std::span<const Page> pages() {
@@ -23,6 +24,7 @@ std::span<const Page> pages() {
         {"indicators", "Indicators", "Progress, activity and status, and the lines between things.", indicatorsPage},
         {"buttons", "Buttons", "Each works by pointer, by keyboard and through a screen reader.", buttonsPage},
         {"selection", "Selection", "One of many, chosen from tabs, segments or cards.", selectionPage},
+        {"pickers", "Pickers", "Days and times, typed in or picked from a calendar.", pickersPage},
         {"sheets", "Sheets", "Questions that hold a window, and the file chooser.", sheetsPage},
     };
     return all;

@@ -1,5 +1,6 @@
 #include "examples/gallery/window/GalleryWindow.h"
 #include "platform/controls/scroll/NSScrollView.h"
+#include "tests/support/Descendants.h"
 #include "tests/support/ThemedTest.h"
 
 #include <set>
@@ -8,15 +9,6 @@ namespace Gallery {
 namespace {
 
 using Direction = NSUserInterfaceLayoutDirection;
-
-template <class T> std::vector<Ref<T>> descendants(NSView& view) {
-    std::vector<Ref<T>> found;
-    if (auto* match = as<T>(&view))
-        found.push_back(match);
-    for (const auto& subview : view.subviews())
-        std::ranges::move(descendants<T>(*subview), std::back_inserter(found));
-    return found;
-}
 
 class GalleryTest : public ThemedTest {
 protected:
