@@ -115,6 +115,9 @@ double kibibytesInUse() {
 }
 
 void measure(Headless& ui, int rows) {
+    // Windows that were closed before go only now.
+    ui.settle();
+
     std::deque<Form> forms;
     const double heapAtFirst = kibibytesInUse();
     const double build = medianMilliseconds(buildRuns, [&](int) { forms.emplace_back(ui, rows); });

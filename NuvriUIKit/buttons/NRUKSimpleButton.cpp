@@ -1,6 +1,7 @@
 #include "NuvriUIKit/buttons/NRUKSimpleButton.h"
 
 #include "NuvriUIKit/foundation/animation/NRUKAnimate.h"
+#include "NuvriUIKit/foundation/animation/NRUKLinearAnimator.h"
 #include "NuvriUIKit/foundation/controls/NRUKButtonStylable.h"
 #include "NuvriUIKit/foundation/extensions/NRUKNSView+Layout.h"
 #include "NuvriUIKit/indicators/NRUKLinearUndeterministicProgressView.h"
@@ -13,13 +14,38 @@ namespace {
 constexpr NSTimeInterval restyleDuration = 0.05;
 constexpr CGFloat busyAlpha = 0.4;
 
+/// Unlike the plain bar, it can be stopped and started again within one frame: each start gets a new animation.
+class BusyBar final : public NRUKLinearUndeterministicProgressView {
+public:
+    BusyBar() {
+        setBackgroundLine({});
+        setProgressLine({.color = NRUKTheme::onBackground()->withAlphaComponent(busyAlpha)});
+        setLineGrowRate(1);
+    }
+
+    void startAnimating(NRUKPhaseHandler phaseHandler) override {
+        animation_ = make<NRUKLinearAnimationContext>(NRUKLinearAnimationContext::Frames{});
+        animation_->startUnlessAnimating(weakly(this, &NSView::setNeedsDisplay), std::move(phaseHandler));
+    }
+
+    void stopAnimating() override { animation_ = nullptr; }
+
+private:
+    Ref<NRUKLinearAnimationContext> animation_;
+};
+
 }  // namespace
 
 NRUKSimpleButton::NRUKSimpleButton(CGRect frame)
     : NRUKStatefulView(frame), backgroundView_(make<NRUKFillView>()), simpleStyle_(make<SimpleStyle>()) {
     simpleStyle_->setComponent(this);
-    emplaceContentView(*this, backgroundView_);
     setAccessibilityRole(NSAccessibilityRole::button);
+
+    // Autoresizing keeps the background out of the solver, which would need 2 KiB for each button.
+    backgroundView_->setTranslatesAutoresizingMaskIntoConstraints(true);
+    backgroundView_->setAutoresizingMask({Autoresizing::widthSizable, Autoresizing::heightSizable});
+    backgroundView_->setFrame(bounds());
+    addSubview(backgroundView_);
     NRUKSimpleButton::updateStyle();
 }
 
@@ -47,12 +73,8 @@ void NRUKSimpleButton::setBusyColor(Ref<NSColor> color) {
 }
 
 NRUKLinearUndeterministicProgressView& NRUKSimpleButton::lazyBusyView() {
-    if (!busyView_) {
-        busyView_ = make<NRUKLinearUndeterministicProgressView>();
-        busyView_->setBackgroundLine({});
-        busyView_->setProgressLine({.color = NRUKTheme::onBackground()->withAlphaComponent(busyAlpha)});
-        busyView_->setLineGrowRate(1);
-    }
+    if (!busyView_)
+        busyView_ = make<BusyBar>();
     return *busyView_;
 }
 

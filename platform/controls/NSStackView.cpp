@@ -140,6 +140,7 @@ void NSStackView::release(Item& item) {
 }
 
 void NSStackView::updateConstraints() {
+    const NSLayoutPriority resistance = commonResistance();
     const Item* previous = nullptr;
     NSView* firstInMiddle = nullptr;
     NSView* lastInMiddle = nullptr;
@@ -149,7 +150,7 @@ void NSStackView::updateConstraints() {
             continue;
         }
         arrangeAlong(item, previous);
-        arrangeAcross(item);
+        arrangeAcross(item, resistance);
         previous = &item;
         if (item.gravity == Gravity::center) {
             firstInMiddle = firstInMiddle ? firstInMiddle : item.view;
@@ -192,14 +193,23 @@ void NSStackView::keepGap(Slot& slot, Terms terms, bool isBetweenGravities) {
     keep(slot, terms);
 }
 
-void NSStackView::arrangeAcross(Item& item) {
+// How firmly all of the views keep their size across the stack, and at least as firmly as views do by default.
+NSLayoutPriority NSStackView::commonResistance() const {
+    NSLayoutPriority least = NSLayoutPriorities::required;
+    for (const Item& item : items_)
+        least = std::min(least, item.view->contentCompressionResistancePriority(across(orientation_)));
+    return std::max(least, NSLayoutPriorities::defaultHigh);
+}
+
+void NSStackView::arrangeAcross(Item& item, NSLayoutPriority resistance) {
     const NSLayoutOrientation orientation = across(orientation_);
     const NSLayoutAttribute size = axisOf(orientation).size;
 
     // Clinging to a view that will not be stretched would crush its larger neighbours down to its size instead.
     NSLayoutPriority hugging = huggingPriority(orientation);
-    if (item.view->contentHuggingPriority(orientation) >= NSLayoutPriorities::defaultHigh)
-        hugging = std::min(hugging, NSLayoutPriorities::defaultHigh - 1);
+    if (const NSLayoutPriority own = item.view->contentHuggingPriority(orientation);
+        own >= NSLayoutPriorities::defaultHigh)
+        hugging = std::min(hugging, std::min(own, resistance) - 1);
 
     keep(item.aligned, {item.view, alignment(), equal, this, alignment()});
     keep(item.contained, {item.view, size, lessThanOrEqual, this, size, 1, 0, hugging});

@@ -79,7 +79,8 @@ private:
     void forget(const NSView& view);
     void release(Item& item);
     void arrangeAlong(Item& item, const Item* previous);
-    void arrangeAcross(Item& item);
+    NSLayoutPriority commonResistance() const;
+    void arrangeAcross(Item& item, NSLayoutPriority resistance);
     void closeEnd(const Item* last);
     void centre(NSView* first, NSView* last);
     void keepGap(Slot& slot, NSLayoutConstraint::Terms terms, bool isBetweenGravities);

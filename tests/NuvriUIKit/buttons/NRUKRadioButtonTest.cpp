@@ -1,0 +1,47 @@
+#include "NuvriUIKit/buttons/NRUKRadioButton.h"
+
+#include "NuvriUIKit/style/tokens/NRUKStyleGuide+Buttons.h"
+#include "platform/graphics/NSImage.h"
+#include "tests/support/ThemedTest.h"
+
+namespace NuvriUIKit {
+namespace {
+
+using enum NRUKRadioButton::SelectionState;
+namespace Tokens = NRUKStyleGuide::NRUKRadioButton;
+
+class RadioButtonTest : public ThemedTest {
+protected:
+    Ref<NSImage> shown() const { return as<NSImageView>(radio->subviews().front())->image(); }
+
+    Ref<NRUKRadioButton> radio = show(make<NRUKRadioButton>());
+};
+
+TEST_F(RadioButtonTest, OnlyTheHostTurnsItOn) {
+    int count = 0;
+    radio->setActionBlock([&](NRUKStatefulView&) { ++count; });
+    ui.click(*radio);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(radio->accessibilityValue(), NSAccessibilityValue(false));
+    EXPECT_EQ(shown(), Tokens::offAssets().assets.hover());
+
+    radio->setSelectionState(on);
+    EXPECT_EQ(radio->accessibilityValue(), NSAccessibilityValue(true));
+    EXPECT_EQ(shown(), Tokens::onAssets().assets.hover());
+    EXPECT_EQ(radio->frame().size, shown()->size());
+}
+
+TEST_F(RadioButtonTest, KeepsTheTokensItWasMadeWithAndShowsNewAssetsFromTheNextChange) {
+    const NRUKAssetSettings stockOn = Tokens::onAssets(), other = NRUKAssetSettings::close();
+    const Ref before = shown();
+    Tokens::onAssets = [other] { return other; };
+    radio->style().apply({.offAssets = other});
+    EXPECT_EQ(shown(), before);
+    ui.move(*radio);
+    EXPECT_EQ(shown(), other.assets.normal());
+    radio->setSelectionState(on);
+    EXPECT_EQ(shown(), stockOn.assets.hover());
+}
+
+}  // namespace
+}  // namespace NuvriUIKit
