@@ -5,12 +5,15 @@
 #include "NuvriUIKit/buttons/NRUKSimpleButton.h"
 #include "NuvriUIKit/buttons/NRUKStackButton.h"
 #include "NuvriUIKit/buttons/NRUKTextButton.h"
+#include "NuvriUIKit/buttons/NRUKTooltipButton.h"
 #include "NuvriUIKit/buttons/selection/CardSelectionVisualOverlay.h"
 #include "NuvriUIKit/buttons/selection/SelectionView.h"
+#include "NuvriUIKit/buttons/steppers/NRUKOptionSelectorWithStepper.h"
 #include "NuvriUIKit/buttons/steppers/NRUKStepper.h"
 #include "NuvriUIKit/fields/dates/NRUKDatePicker.h"
 #include "NuvriUIKit/fields/dates/NRUKDatePickerTextField.h"
 #include "NuvriUIKit/fields/dates/NRUKTimePickerTextField.h"
+#include "NuvriUIKit/buttons/toggles/NRUKAnimatedToggleButton.h"
 #include "NuvriUIKit/fields/text/NRUKTextField.h"
 #include "NuvriUIKit/foundation/controls/NRUKStatefulView.h"
 #include "NuvriUIKit/foundation/controls/NRUKTriggerView.h"
@@ -61,6 +64,7 @@ namespace {
 // clang-format off
 constexpr NSClass classes[] = {
     NSClass::of<NRUKAccessoriesArrowView>(),
+    NSClass::of<NRUKAnimatedToggleButton>(),
     NSClass::of<NRUKBadge>(),
     NSClass::of<NRUKCardSelectionVisualOverlay>(),
     NSClass::of<NRUKCheckBox>(),
@@ -82,6 +86,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKLabelWithExpansionTooltip>(),
     NSClass::of<NRUKLinearProgressView>(),
     NSClass::of<NRUKLinearUndeterministicProgressView>(),
+    NSClass::of<NRUKOptionSelectorWithStepper>(),
     NSClass::of<NRUKPanel>(),
     NSClass::of<NRUKPropertyAnimatableView>(),
     NSClass::of<NRUKRadioButton>(),
@@ -106,6 +111,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKThemedColor>(),
     NSClass::of<NRUKThemedImage>(),
     NSClass::of<NRUKTimePickerTextField>(),
+    NSClass::of<NRUKTooltipButton>(),
     NSClass::of<NRUKTooltipView>(),
     NSClass::of<NRUKTriggerView>(),
     NSClass::of<NRUKVectorImage>(),

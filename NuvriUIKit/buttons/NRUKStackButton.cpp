@@ -1,5 +1,6 @@
 #include "NuvriUIKit/buttons/NRUKStackButton.h"
 
+#include "NuvriUIKit/buttons/internal/TooltipOnPress.h"
 #include "NuvriUIKit/foundation/extensions/NRUKNSView+Layout.h"
 #include "NuvriUIKit/style/theme/NRUKAppAppearanceObserver.h"
 
@@ -72,12 +73,7 @@ void NRUKStackButton::applyImageButtonStyle(std::optional<Control::Style> style,
 
 void NRUKStackButton::setupAsTooltipButton(Control::Style style, std::optional<Control::Kind> kind) {
     apply({.style = style, .kind = kind});
-    auto context = toolTipDisplayContext();
-    context.delay = std::nullopt;
-    context.swallowClickEvent = true;
-    context.closeOnMouseExit = false;
-    setToolTipDisplayContext(std::move(context));
-    setActionBlock(weakly(this, [](NRUKStackButton& self, NRUKStatefulView&) { self.displayer().showPopup(); }));
+    openTooltipOnPress(*this);
 }
 
 void NRUKStackButton::insert(Ref<NSView> view, InsertMode option, NSStackView::Gravity gravity) {

@@ -9,6 +9,7 @@
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+NRUKCircularProgressView.h"
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+NRUKStackButton.h"
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+NRUKStatusView.h"
+#include "NuvriUIKit/style/tokens/NRUKStyleGuide+Buttons.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+NRUKStatusView.h"
 #include "examples/brand/Colors.h"
 #include "platform/core/Bundle.h"
@@ -120,6 +121,27 @@ void installButtons() {
     Button::corner = buttonCorner;
 }
 
+void installSwitches() {
+    namespace Switch = NRUKStyleGuide::NRUKAnimatedToggleButton;
+    const auto track = [](bool isOn) { return isOn ? nruk::accent() : NRUKTheme::onBackgroundDisabled(); };
+    const auto symbol = [](Ref<NSColor> color) {
+        return NRUKStatusViewSettings{.symbolColor = std::move(color), .symbolRatio = 0.5, .symbolWidth = 2};
+    };
+    const auto font = [](Ref<NSColor> color) {
+        return NRUKFontSettings::withStyle(NRUKBrandFont::body1, std::move(color));
+    };
+    Switch::colorSettings = [=] {
+        return NRUKStatefulSettings<NSColor>({.normal = track(false), .pressed = track(true)});
+    };
+    Switch::iconBackgroundColor = [] { return NRUKStatefulSettings<NSColor>(NSColor::white()); };
+    Switch::onSettings = [=] { return symbol(nruk::accent()); };
+    Switch::onBusySettings = [=] { return symbol(nruk::accent()); };
+    Switch::offSettings = [=] { return symbol(rgb(0x6B7280)); };
+    Switch::offBusySettings = [=] { return symbol(rgb(0x6B7280)); };
+    Switch::onFontSettings = [=] { return font(NRUKTheme::onAccent()); };
+    Switch::offFontSettings = [=] { return font(nruk::background()); };
+}
+
 void installStatusGlyphs() {
     namespace Status = NRUKStyleGuide::NRUKStatusView;
     NRUKComponentTypeSettings::NRUKStatusView::settings = glyph;
@@ -146,6 +168,7 @@ void install() {
     installColors();
     installFonts();
     installButtons();
+    installSwitches();
     installStatusGlyphs();
     installProgressRings();
     NRUKAppAppearanceObserver::shared().startObserving();

@@ -12,6 +12,13 @@ namespace {
 using Role = NSAccessibilityRole;
 using Subrole = NSAccessibilitySubrole;
 
+// ATK has no link from a spin button to its arrows: a tool can work them only as buttons in their own right.
+bool isArrowOfIncrementor(const NSAccessibilityElement& element) {
+    const NSAccessibilityElement* parent = element.accessibilityParent();
+    return parent &&
+           (parent->accessibilityIncrementButton() == &element || parent->accessibilityDecrementButton() == &element);
+}
+
 AtkRole atkRoleOf(const NSAccessibilityElement& element) {
     switch (element.accessibilitySubrole()) {
     case Subrole::textLink: return ATK_ROLE_LINK;
@@ -21,7 +28,7 @@ AtkRole atkRoleOf(const NSAccessibilityElement& element) {
     case Subrole::none: break;
     }
     switch (element.accessibilityRole()) {
-    case Role::unknown:
+    case Role::unknown: return isArrowOfIncrementor(element) ? ATK_ROLE_PUSH_BUTTON : ATK_ROLE_PANEL;
     case Role::group:
     case Role::popover: return ATK_ROLE_PANEL;
     // The frame around it is GTK's.

@@ -9,6 +9,8 @@
 namespace NuvriUIKit {
 
 ThemedTest::~ThemedTest() {
+    // A control under the pointer restyles itself as its window closes, and needs the theme for that.
+    app.closeAllWindows();
     for (; !undos_.empty(); undos_.pop_back())
         undos_.back()();
     uninstallTheme();

@@ -171,6 +171,8 @@ View radioButtons() {
 
 }  // namespace
 
+View switchSections();
+
 View buttonsPage() {
     return sections({
         section("Text buttons", "A style gives the look, and a size the height and the font.", textButtons()),
@@ -181,6 +183,7 @@ View buttonsPage() {
                 card(matrix(tileStyles(), states(), tile), NRUKThemeColorBase::background)),
         section("Check boxes", "", checkBoxes()),
         section("Radio buttons", "The host decides which one of a group is on.", radioButtons()),
+        fullWidth(switchSections()),
     });
 }
 
