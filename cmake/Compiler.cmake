@@ -16,6 +16,8 @@ add_compile_options(-Wall -Wextra -Wpedantic -Woverloaded-virtual -Wsuggest-over
     -fno-semantic-interposition)
 # g++ 12 reports these falsely inside std::string and std::optional once it optimises.
 add_compile_options("$<$<CXX_COMPILER_ID:GNU>:-Wno-restrict;-Wno-maybe-uninitialized>")
+# A rectangle is written {x, y, width, height} on purpose.
+add_compile_options($<$<CXX_COMPILER_ID:Clang>:-Wno-missing-braces>)
 
 if(NUVRI_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
