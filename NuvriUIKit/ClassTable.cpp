@@ -14,6 +14,10 @@
 #include "NuvriUIKit/fields/dates/NRUKDatePickerTextField.h"
 #include "NuvriUIKit/fields/dates/NRUKTimePickerTextField.h"
 #include "NuvriUIKit/buttons/toggles/NRUKAnimatedToggleButton.h"
+#include "NuvriUIKit/fields/paths/NRUKParallaxPathControl.h"
+#include "NuvriUIKit/fields/paths/NRUKParallaxPathControlWrapper.h"
+#include "NuvriUIKit/fields/paths/NRUKParallaxTextField.h"
+#include "NuvriUIKit/fields/text/NRUKStatefullTextField.h"
 #include "NuvriUIKit/fields/text/NRUKTextField.h"
 #include "NuvriUIKit/foundation/controls/NRUKStatefulView.h"
 #include "NuvriUIKit/foundation/controls/NRUKTriggerView.h"
@@ -88,6 +92,9 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKLinearUndeterministicProgressView>(),
     NSClass::of<NRUKOptionSelectorWithStepper>(),
     NSClass::of<NRUKPanel>(),
+    NSClass::of<NRUKParallaxPathControl>(),
+    NSClass::of<NRUKParallaxPathControlWrapper>(),
+    NSClass::of<NRUKParallaxTextField>(),
     NSClass::of<NRUKPropertyAnimatableView>(),
     NSClass::of<NRUKRadioButton>(),
     NSClass::of<NRUKRotationImageView>(),
@@ -104,6 +111,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKStatefulImageView>(),
     NSClass::of<NRUKStatefulLabel>(),
     NSClass::of<NRUKStatefulView>(),
+    NSClass::of<NRUKStatefullTextField>(),
     NSClass::of<NRUKStatusView>(),
     NSClass::of<NRUKStepper>(),
     NSClass::of<NRUKTextField>(),

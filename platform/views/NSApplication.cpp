@@ -16,13 +16,12 @@ namespace {
 
 using Type = NSEvent::Type;
 
-constexpr NSTimeInterval doubleClickInterval = 0.4;
 constexpr CGFloat doubleClickDistance = 5;
 
 bool continuesClicks(const NSEvent& event, const NSEvent& previous) {
     const CGPoint distance = event.locationInWindow - previous.locationInWindow;
     return event.type == previous.type && event.window == previous.window.get() &&
-           event.timestamp - previous.timestamp <= doubleClickInterval &&
+           event.timestamp - previous.timestamp <= NSEvent::doubleClickInterval &&
            std::hypot(distance.x, distance.y) <= doubleClickDistance;
 }
 

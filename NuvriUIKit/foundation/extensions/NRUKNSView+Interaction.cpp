@@ -15,6 +15,12 @@ bool isPointerInside(const NSView& view) {
     return NSMouseInRect(pointer, view.bounds(), view.isFlipped());
 }
 
+void trackBounds(NSView& view, NSTrackingArea::Options options) {
+    while (!view.trackingAreas().empty())
+        view.removeTrackingArea(*Ref(view.trackingAreas().back()));
+    view.addTrackingArea(make<NSTrackingArea>(view.bounds(), options));
+}
+
 bool scrollToBeVisible(NSView& view, NSTimeInterval duration) {
     for (Ref scrollView = view.enclosing<NSScrollView>(); scrollView;
          scrollView = scrollView->enclosing<NSScrollView>()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/NSRunLoop.h"
+#include "platform/views/events/NSTrackingArea.h"
 
 namespace NuvriUIKit {
 
@@ -9,6 +10,9 @@ struct NSEvent;
 
 /// Whether the pointer is within the view's bounds right now, covered or not. False outside a window.
 bool isPointerInside(const NSView& view);
+
+/// Replaces all of the view's tracking areas by one over its bounds.
+void trackBounds(NSView& view, NSTrackingArea::Options options);
 
 /// Centres the view vertically in each enclosing scroll view, from the inside out. It stops, with false, at the first
 /// one that already shows as much of the view as it can.

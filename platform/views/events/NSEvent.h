@@ -47,6 +47,9 @@ struct NSEvent {
     static constexpr Mask anyMouseUp{Type::leftMouseUp, Type::rightMouseUp, Type::otherMouseUp};
     static constexpr Mask anyKeyboard{Type::keyDown, Type::keyUp, Type::insertText, Type::markedText};
 
+    /// The longest time from one press to the next for the two to count as a double click.
+    static constexpr NSTimeInterval doubleClickInterval = 0.4;
+
     enum class Modifier : std::uint8_t { shift = 1, control = 2, option = 4, command = 8 };
     using ModifierFlags = OptionSet<Modifier>;
 
