@@ -39,7 +39,13 @@
 #include "NuvriUIKit/indicators/NRUKLinearUndeterministicProgressView.h"
 #include "NuvriUIKit/indicators/NRUKSeparator.h"
 #include "NuvriUIKit/indicators/NRUKStatusView.h"
+#include "NuvriUIKit/menus/NRUKDropdownMenu.h"
+#include "NuvriUIKit/menus/NRUKMenu.h"
+#include "NuvriUIKit/menus/NRUKPopupButton.h"
+#include "NuvriUIKit/menus/NRUKScrollMenu.h"
 #include "NuvriUIKit/menus/controllers/ContentViewControllerBase.h"
+#include "NuvriUIKit/menus/scrolling/NRUKScroller.h"
+#include "NuvriUIKit/menus/scrolling/NRUKTableCellViewWithHover.h"
 #include "NuvriUIKit/menus/sheets/NRUKBlockingOpenPanel.h"
 #include "NuvriUIKit/menus/sheets/NRUKGenericSheetView.h"
 #include "NuvriUIKit/menus/sheets/NRUKSheetBase.h"
@@ -74,11 +80,14 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKCheckBox>(),
     NSClass::of<ContentViewControllerBase>(),
     NSClass::of<ModuleBackgroundControllerBase>(),
+    NSClass::of<NRUKAccessoriesArrowView>(),
     NSClass::of<NRUKBadge>(),
     NSClass::of<NRUKBlockingOpenPanel>(),
+    NSClass::of<NRUKCheckBox>(),
     NSClass::of<NRUKCircularProgressView>(),
     NSClass::of<NRUKDatePicker>(),
     NSClass::of<NRUKDatePickerTextField>(),
+    NSClass::of<NRUKDropdownMenu>(),
     NSClass::of<NRUKElipsesAnimation>(),
     NSClass::of<NRUKFillView>(),
     NSClass::of<NRUKFlippedView>(),
@@ -95,27 +104,33 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKParallaxPathControl>(),
     NSClass::of<NRUKParallaxPathControlWrapper>(),
     NSClass::of<NRUKParallaxTextField>(),
+    NSClass::of<NRUKMenu>(),
+    NSClass::of<NRUKPanel>(),
+    NSClass::of<NRUKPopupButton>(),
     NSClass::of<NRUKPropertyAnimatableView>(),
     NSClass::of<NRUKRadioButton>(),
     NSClass::of<NRUKRotationImageView>(),
     NSClass::of<NRUKRotationView>(),
     NSClass::of<NRUKSelectionView>(),
+    NSClass::of<NRUKScrollMenu>(),
+    NSClass::of<NRUKScroller>(),
     NSClass::of<NRUKSeparator>(),
     NSClass::of<NRUKShadowLayer>(),
     NSClass::of<NRUKShapeLayer>(),
     NSClass::of<NRUKShapeView>(),
-    NSClass::of<NRUKSimpleButton>(),
-    NSClass::of<NRUKStackButton>(),
     NSClass::of<NRUKSheetBase>(),
     NSClass::of<NRUKSheetWindowBase>(),
+    NSClass::of<NRUKSimpleButton>(),
+    NSClass::of<NRUKStackButton>(),
     NSClass::of<NRUKStatefulImageView>(),
     NSClass::of<NRUKStatefulLabel>(),
     NSClass::of<NRUKStatefulView>(),
     NSClass::of<NRUKStatefullTextField>(),
     NSClass::of<NRUKStatusView>(),
     NSClass::of<NRUKStepper>(),
-    NSClass::of<NRUKTextField>(),
+    NSClass::of<NRUKTableCellViewWithHover>(),
     NSClass::of<NRUKTextButton>(),
+    NSClass::of<NRUKTextField>(),
     NSClass::of<NRUKThemedColor>(),
     NSClass::of<NRUKThemedImage>(),
     NSClass::of<NRUKTimePickerTextField>(),

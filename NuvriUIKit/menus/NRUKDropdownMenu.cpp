@@ -74,8 +74,10 @@ void NRUKDropdownMenu::setStaticContent(StaticContent content) {
 void NRUKDropdownMenu::updateContent() {
     const std::string title =
         staticTitle().value_or(selectedOption_ ? selectedOption_->alternativeName() : placeholderString_);
-    if (title != labelView_->stringValue())
-        setTitle(title);
+    if (title != labelView_->stringValue()) {
+        labelView_->setString(title);
+        NSAccessibility::post(this, NSAccessibilityNotification::titleChanged);
+    }
     updateLeadingView();
     updateContentState();
 }

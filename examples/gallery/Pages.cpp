@@ -13,6 +13,7 @@ View indicatorsPage();
 View buttonsPage();
 View selectionPage();
 View pickersPage();
+View menusPage();
 View sheetsPage();
 
 std::span<const Page> pages() {
@@ -25,6 +26,7 @@ std::span<const Page> pages() {
         {"buttons", "Buttons", "Each works by pointer, by keyboard and through a screen reader.", buttonsPage},
         {"selection", "Selection", "One of many, chosen from tabs, segments or cards.", selectionPage},
         {"pickers", "Pickers", "Days and times, typed in or picked from a calendar.", pickersPage},
+        {"menus", "Menus", "Lists to pick from, in a window of their own or in place.", menusPage},
         {"sheets", "Sheets", "Questions that hold a window, and the file chooser.", sheetsPage},
     };
     return all;

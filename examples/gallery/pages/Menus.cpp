@@ -124,6 +124,10 @@ Options rooms() {
     return options;
 }
 
+View inThirds(const Views& views) {
+    return grid(3, views, 2 * gap);
+}
+
 Ref<NRUKDropdownMenu> dropdown(std::string placeholder, const Options& options, std::optional<std::size_t> index = {}) {
     const auto control = make<NRUKDropdownMenu>();
     control->setPlaceholderString(std::move(placeholder));
@@ -138,16 +142,14 @@ View dropdowns() {
     lazy->setMenuItemsCreator(rooms);
     const auto fixed = dropdown("", commands());
     fixed->setStaticContent({.title = "Actions", .vector = NRUKVectorImage::ic24ControlsMoreHoriz()});
-    return card(grid(3,
-                     {
+    return card(inThirds({
                          captioned("Headers and a separator", dropdown("Choose a city", cities())),
                          captioned("Icons", dropdown("", commands(), 1)),
                          captioned("Leading views", dropdown("", priorities(), 0)),
                          captioned("Rows of the host's own", dropdown("Choose a plan", plans())),
                          captioned("Ten thousand options, made on opening", lazy),
                          captioned("Static title and icon", fixed),
-                     },
-                     2 * gap));
+                     }));
 }
 
 View popupButton(bool opensDownwards, bool enabled) {
@@ -167,9 +169,11 @@ View popupButton(bool opensDownwards, bool enabled) {
 }
 
 View popupButtons() {
-    return card(shelf({captioned("Opens below", popupButton(true, true)),
-                       captioned("Opens above", popupButton(false, true)),
-                       captioned("Disabled", popupButton(true, false))}));
+    return card(inThirds({
+        captioned("Opens below", popupButton(true, true)),
+        captioned("Opens above", popupButton(false, true)),
+        captioned("Disabled", popupButton(true, false)),
+    }));
 }
 
 View scrollMenu(const Options& options, std::size_t marked) {
@@ -182,8 +186,7 @@ View scrollMenu(const Options& options, std::size_t marked) {
 }
 
 View menus() {
-    return card(row({scrollMenu(cities(), 2), scrollMenu(commands(), 1), scrollMenu(plans(), 1)}, 2 * gap,
-                    NSLayoutAttribute::top),
+    return card(inThirds({scrollMenu(cities(), 2), scrollMenu(commands(), 1), scrollMenu(plans(), 1)}),
                 NRUKThemeColorBase::background);
 }
 
