@@ -1,6 +1,5 @@
-#include "NuvriUIKit/menus/scrolling/NRUKNSScrollView+Extensions.h"
-
 #include "NuvriUIKit/foundation/windows/NRUKFlippedView.h"
+#include "NuvriUIKit/menus/scrolling/NRUKNSScrollView+Extensions.h"
 #include "NuvriUIKit/menus/scrolling/NRUKScroller.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Menus.h"
 #include "platform/controls/scroll/NSScrollView.h"

@@ -143,13 +143,13 @@ View dropdowns() {
     const auto fixed = dropdown("", commands());
     fixed->setStaticContent({.title = "Actions", .vector = NRUKVectorImage::ic24ControlsMoreHoriz()});
     return card(inThirds({
-                         captioned("Headers and a separator", dropdown("Choose a city", cities())),
-                         captioned("Icons", dropdown("", commands(), 1)),
-                         captioned("Leading views", dropdown("", priorities(), 0)),
-                         captioned("Rows of the host's own", dropdown("Choose a plan", plans())),
-                         captioned("Ten thousand options, made on opening", lazy),
-                         captioned("Static title and icon", fixed),
-                     }));
+        captioned("Headers and a separator", dropdown("Choose a city", cities())),
+        captioned("Icons", dropdown("", commands(), 1)),
+        captioned("Leading views", dropdown("", priorities(), 0)),
+        captioned("Rows of the host's own", dropdown("Choose a plan", plans())),
+        captioned("Ten thousand options, made on opening", lazy),
+        captioned("Static title and icon", fixed),
+    }));
 }
 
 View popupButton(bool opensDownwards, bool enabled) {

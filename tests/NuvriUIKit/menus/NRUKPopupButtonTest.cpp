@@ -32,7 +32,10 @@ TEST_F(NRUKPopupButtonTest, LooksPressedWhileOpenAndReportsEveryKindOfClose) {
     const std::vector<std::pair<const char*, Callback<void()>>> closings{
         {"Escape", [&] { ui.key(KeyCode::escape); }},
         {"a click on the button", [&] { ui.click(*button); }},
-        {"a click beside it", [&] { ui.click({content(), {5, 5}}); }},
+        {"a click beside it",
+         [&] {
+             ui.click({content(), {5, 5}});
+         }},
         {"hideMenu", [&] { button->hideMenu(); }},
         {"collapsing", [&] { button->setAccessibilityExpanded(false); }},
         {"loss of focus", [&] { window->makeFirstResponder(nullptr); }},
