@@ -43,7 +43,7 @@ public:
     const NRUKPhaseHandler& phaseHandler() const { return phaseHandler_; }
     void setPhaseHandler(NRUKPhaseHandler handler) { phaseHandler_ = std::move(handler); }
 
-    /// Cancels the latest registration with the clock.
+    /// Cancels the latest registration with the clock. The context also calls it as it goes.
     const Callback<void()>& cancelable() const { return cancelable_; }
     void setCancelable(Callback<void()> cancelable) { cancelable_ = std::move(cancelable); }
 
@@ -55,6 +55,9 @@ public:
 
     /// Takes effect at the next tick, without a last frame or `finish`.
     virtual void stopAnimating() { cancelable_(); }
+
+protected:
+    ~NRUKLinearAnimationContext() override { cancelable_(); }
 
 private:
     friend class NRUKLinearAnimator;

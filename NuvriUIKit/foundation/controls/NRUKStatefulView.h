@@ -43,7 +43,7 @@ public:
 
     /// Whether the control hovers even where another view covers it.
     bool changeStateWhenNotHittable() const { return changeStateWhenNotHittable_; }
-    void setChangeStateWhenNotHittable(bool changes) { changeStateWhenNotHittable_ = changes; }
+    virtual void setChangeStateWhenNotHittable(bool changes) { changeStateWhenNotHittable_ = changes; }
 
     virtual bool shouldUserEventPerformAction() const { return true; }
     virtual bool shouldUserEventChangeSelection() const { return true; }
@@ -54,25 +54,27 @@ public:
 
     NRUKTooltipDisplayer& displayer();
     const NRUKTooltipDisplayer::TooltipDisplayContext& toolTipDisplayContext();
-    void setToolTipDisplayContext(NRUKTooltipDisplayer::TooltipDisplayContext context);
+    virtual void setToolTipDisplayContext(NRUKTooltipDisplayer::TooltipDisplayContext context);
 
     /// Makes the tooltip's content; without one, there is no tooltip.
     NRUKTooltipCreationContext* toolTipCreationContext() { return displayer().toolTipCreationContext(); }
-    void setToolTipCreationContext(Ref<NRUKTooltipCreationContext> context);
+    virtual void setToolTipCreationContext(Ref<NRUKTooltipCreationContext> context);
 
     /// Asked when the hover delay is over. `showTooltip` does not ask.
     const Callback<bool()>& shouldShowTooltip() { return displayer().shouldShowTooltip(); }
-    void setShouldShowTooltip(Callback<bool()> shouldShow) { displayer().setShouldShowTooltip(std::move(shouldShow)); }
+    virtual void setShouldShowTooltip(Callback<bool()> shouldShow) {
+        displayer().setShouldShowTooltip(std::move(shouldShow));
+    }
 
     virtual void showTooltip() { displayer().showPopup(); }
     virtual void hideTooltip() { displayer().closeAttachedWindow(); }
 
     /// The control's own shape, which resizes with it and which the focus ring follows.
-    NRUKShapeLayer& shapeLayer();
-    NRUKShape& shape();
+    virtual NRUKShapeLayer& shapeLayer();
+    virtual NRUKShape& shape();
 
     /// The shape if the shape layer exists already.
-    NRUKShape* _shape() const;
+    virtual NRUKShape* _shape() const;
 
     void setEnabled(bool enabled) override;
     void setHidden(bool hidden) override;

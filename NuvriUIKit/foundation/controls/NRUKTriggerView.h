@@ -14,12 +14,12 @@ public:
     explicit NRUKTriggerView(CGRect frame = {});
 
     const ActionBlock& actionBlock() const { return actionBlock_; }
-    void setActionBlock(ActionBlock block) { actionBlock_ = std::move(block); }
+    virtual void setActionBlock(ActionBlock block) { actionBlock_ = std::move(block); }
 
     NSTimeInterval delayAfterFirstTick() const { return delayAfterFirstTick_; }
-    void setDelayAfterFirstTick(NSTimeInterval delay) { delayAfterFirstTick_ = delay; }
+    virtual void setDelayAfterFirstTick(NSTimeInterval delay) { delayAfterFirstTick_ = delay; }
     NSTimeInterval delayBetweenTicks() const { return delayBetweenTicks_; }
-    void setDelayBetweenTicks(NSTimeInterval delay) { delayBetweenTicks_ = delay; }
+    virtual void setDelayBetweenTicks(NSTimeInterval delay) { delayBetweenTicks_ = delay; }
 
     /// Enabled, in a window and not hidden.
     virtual bool interactive() const;

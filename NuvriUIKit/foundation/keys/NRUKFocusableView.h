@@ -19,7 +19,7 @@ public:
             focus_ = make<NRUKKeyFocusController>(const_cast<NRUKFocusableView&>(*this), preset);
         return *focus_;
     }
-    void setFocus(Ref<NRUKKeyFocusController> controller) { focus_ = std::move(controller); }
+    virtual void setFocus(Ref<NRUKKeyFocusController> controller) { focus_ = std::move(controller); }
 
     bool canBecomeKeyView() const override { return focus().canBecomeKeyView(); }
     bool becomeFirstResponder() override { return View::becomeFirstResponder() && focus().becomeFirstResponder(); }

@@ -32,21 +32,21 @@ public:
     void setDelegate(Weak<NRUKKeyFocusControllerDelegate> delegate) { delegate_ = std::move(delegate); }
 
     bool enableRegularFocus() const { return enableRegularFocus_; }
-    void setEnableRegularFocus(bool enable) { enableRegularFocus_ = enable; }
+    virtual void setEnableRegularFocus(bool enable) { enableRegularFocus_ = enable; }
     bool enableFullKeyboardFocus() const { return enableFullKeyboardFocus_; }
-    void setEnableFullKeyboardFocus(bool enable) { enableFullKeyboardFocus_ = enable; }
+    virtual void setEnableFullKeyboardFocus(bool enable) { enableFullKeyboardFocus_ = enable; }
 
     /// While true, as it is at first, the ring counts as drawn and none shows. Set it to false to get a ring.
     bool drawFocusRing() const { return drawFocusRing_; }
-    void setDrawFocusRing(bool draws);
+    virtual void setDrawFocusRing(bool draws);
 
     /// The ring's place in the view, and its shape. An image wins over a path.
     const Callback<CGRect()>& ringFrame() const { return ringFrame_; }
-    void setRingFrame(Callback<CGRect()> frame) { ringFrame_ = std::move(frame); }
+    virtual void setRingFrame(Callback<CGRect()> frame) { ringFrame_ = std::move(frame); }
     const Callback<std::optional<CGPath>()>& ringPath() const { return ringPath_; }
-    void setRingPath(Callback<std::optional<CGPath>()> path) { ringPath_ = std::move(path); }
+    virtual void setRingPath(Callback<std::optional<CGPath>()> path) { ringPath_ = std::move(path); }
     const Callback<Ref<NSImage>()>& ringImage() const { return ringImage_; }
-    void setRingImage(Callback<Ref<NSImage>()> image) { ringImage_ = std::move(image); }
+    virtual void setRingImage(Callback<Ref<NSImage>()> image) { ringImage_ = std::move(image); }
 
     bool focused() const { return focused_; }
     virtual bool canBecomeKeyView() const;

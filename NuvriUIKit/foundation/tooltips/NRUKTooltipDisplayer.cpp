@@ -39,7 +39,7 @@ Ref<NRUKTooltipView> makeBubble(const NRUKTooltipDisplayer::TooltipDisplayContex
 }  // namespace
 
 NRUKTooltipDisplayer::NRUKTooltipDisplayer() {
-    setToolTipDisplayContext(displayContext_);
+    NRUKTooltipDisplayer::setToolTipDisplayContext(displayContext_);
 }
 
 NRUKTooltipDisplayer::~NRUKTooltipDisplayer() {

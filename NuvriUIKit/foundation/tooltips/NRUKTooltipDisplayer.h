@@ -49,18 +49,20 @@ public:
 
     /// Held weakly.
     NSView* attachedView() const { return attachedView_.get(); }
-    void setAttachedView(Weak<NSView> view) { attachedView_ = std::move(view); }
+    virtual void setAttachedView(Weak<NSView> view) { attachedView_ = std::move(view); }
 
     NRUKTooltipCreationContext* toolTipCreationContext() const { return creationContext_.get(); }
-    void setToolTipCreationContext(Ref<NRUKTooltipCreationContext> context) { creationContext_ = std::move(context); }
+    virtual void setToolTipCreationContext(Ref<NRUKTooltipCreationContext> context) {
+        creationContext_ = std::move(context);
+    }
 
     /// Setting it also sets the displayer's own `closeOnMouseExit` and `swallowClickEvent`.
     const TooltipDisplayContext& toolTipDisplayContext() const { return displayContext_; }
-    void setToolTipDisplayContext(TooltipDisplayContext context);
+    virtual void setToolTipDisplayContext(TooltipDisplayContext context);
 
     /// Asked when the delay is over. `showPopup` does not ask.
     const Callback<bool()>& shouldShowTooltip() const { return shouldShowTooltip_; }
-    void setShouldShowTooltip(Callback<bool()> shouldShow) { shouldShowTooltip_ = std::move(shouldShow); }
+    virtual void setShouldShowTooltip(Callback<bool()> shouldShow) { shouldShowTooltip_ = std::move(shouldShow); }
 
     /// Starts the delay afresh.
     virtual void delayShowPopup();

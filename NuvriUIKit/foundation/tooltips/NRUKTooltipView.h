@@ -68,20 +68,20 @@ public:
     Style& style() const { return *style_; }
 
     ArrowOrientations arrowOrientation() const { return arrowOrientation_; }
-    void setArrowOrientation(ArrowOrientations orientation) { arrowOrientation_ = orientation; }
+    virtual void setArrowOrientation(ArrowOrientations orientation) { arrowOrientation_ = orientation; }
     ArrowPosition arrowPosition() const { return arrowPosition_; }
-    void setArrowPosition(ArrowPosition position) { arrowPosition_ = position; }
+    virtual void setArrowPosition(ArrowPosition position) { arrowPosition_ = position; }
 
     /// Whether right-to-left layout measures the position from the other end, on any edge.
     bool mirrorArrowPositionForRTL() const { return mirrorArrowPositionForRTL_; }
-    void setMirrorArrowPositionForRTL(bool mirrors) { mirrorArrowPositionForRTL_ = mirrors; }
+    virtual void setMirrorArrowPositionForRTL(bool mirrors) { mirrorArrowPositionForRTL_ = mirrors; }
 
     /// The room that the arrow takes from each edge of the bounds.
     NSEdgeInsets arrowInsets() const;
 
     /// A view that is set replaces all subviews and fills the body, as the arrow leaves it at that moment.
     NSView* nestedView() const { return nestedView_.get(); }
-    void setNestedView(Ref<NSView> view);
+    virtual void setNestedView(Ref<NSView> view);
 
     virtual void updateMask();
 

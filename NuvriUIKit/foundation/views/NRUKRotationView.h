@@ -29,7 +29,7 @@ public:
 
     /// In radians, anticlockwise. Inside a group that allows implicit animation, the content turns there smoothly.
     CGFloat angle() const { return angle_; }
-    void setAngle(CGFloat angle);
+    virtual void setAngle(CGFloat angle);
 
     NRUKRotation rotation() const { return NRUKRotation::radians(angle_); }
     virtual void setRotation(NRUKRotation rotation) { setAngle(rotation.radians()); }

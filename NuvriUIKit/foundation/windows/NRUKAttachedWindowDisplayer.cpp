@@ -40,6 +40,11 @@ public:
 
     bool canBecomeKeyWindow() const override { return canBecomeKey_; }
 
+    void closeForDisplayer() {
+        displayer_ = nullptr;
+        close();
+    }
+
     void close() override {
         const Ref keep = this;
         const Ref displayer = std::exchange(displayer_, nullptr).lock();
@@ -156,7 +161,7 @@ void NRUKAttachedWindowDisplayer::closeAttachedWindowWithEvent(const NSEvent* ev
     if (!window || std::exchange(isClosing_, true))
         return;
     const Ref keep = this;
-    window->close();
+    as<AttachmentWindow>(window)->closeForDisplayer();
     windowDidCloseCallback_(event);
     attachedWindow_ = nullptr;
     parentWindow_ = nullptr;

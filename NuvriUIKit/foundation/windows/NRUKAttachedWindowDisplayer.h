@@ -39,29 +39,29 @@ public:
     /// Gets the event that closed the window, if one did.
     using CloseCallback = Callback<void(const NSEvent*)>;
 
-    bool expanded() const { return bool(attachedWindow_); }
+    virtual bool expanded() const { return bool(attachedWindow_); }
     NSWindow* attachedWindow() const { return attachedWindow_.get(); }
     NSWindow* parentWindow() const { return parentWindow_.get(); }
 
     const Callback<void()>& windowDidOpenCallback() const { return windowDidOpenCallback_; }
-    void setWindowDidOpenCallback(Callback<void()> callback) { windowDidOpenCallback_ = std::move(callback); }
+    virtual void setWindowDidOpenCallback(Callback<void()> callback) { windowDidOpenCallback_ = std::move(callback); }
 
     /// Runs when the window has closed, while the displayer still counts as `expanded`.
     const CloseCallback& windowDidCloseCallback() const { return windowDidCloseCallback_; }
-    void setWindowDidCloseCallback(CloseCallback callback) { windowDidCloseCallback_ = std::move(callback); }
+    virtual void setWindowDidCloseCallback(CloseCallback callback) { windowDidCloseCallback_ = std::move(callback); }
 
     /// Carried for clients and subclasses: which clicks are swallowed depends on `Attachment::makeKey` alone.
     bool swallowClickEvent() const { return swallowClickEvent_; }
-    void setSwallowClickEvent(bool swallows) { swallowClickEvent_ = swallows; }
+    virtual void setSwallowClickEvent(bool swallows) { swallowClickEvent_ = swallows; }
 
     bool closeOnMouseExit() const { return closeOnMouseExit_; }
-    void setCloseOnMouseExit(bool closes) { closeOnMouseExit_ = closes; }
+    virtual void setCloseOnMouseExit(bool closes) { closeOnMouseExit_ = closes; }
 
     /// Does nothing while a window is open, or when the anchor is in no window.
     virtual void openInAttachedWindow(Ref<NSView> view, NSView& attachedToView, const Attachment& attachment);
 
     /// For the anchor's owner to call: closes the window if `closeOnMouseExit`.
-    void mouseExitedAttachedView();
+    virtual void mouseExitedAttachedView();
 
     virtual void closeAttachedWindow() { closeAttachedWindowWithEvent(nullptr); }
     virtual void closeAttachedWindowWithEvent(const NSEvent* event);

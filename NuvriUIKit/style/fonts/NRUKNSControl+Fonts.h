@@ -4,14 +4,13 @@
 
 namespace NuvriUIKit {
 
-/// Gives a text field the font, the alignment and the colour of `style`, and nothing else of it.
-template <class TextField> void applyStyle(TextField& field, const NRUKFontSettings& style) {
-    field.setFont(style.font());
-    field.setAlignment(style.alignment);
-    field.setTextColor(style.color);
-}
+class NSTextField;
 
-/// The fonts of the buttons in a preferences window, for any control that has a `setFont`.
+/// Gives a text field the font, the alignment and the colour of `style`, and nothing else of it.
+void applyStyle(NSTextField& field, const NRUKFontSettings& style);
+
+/// The fonts of the buttons in a preferences window. The platform has no button of its own, so these take any control
+/// of the host's that has a `setFont`.
 template <class Button> void stylePreferencesButton(Button& button) {
     button.setFont(NRUKFontManager::Font(NRUKFontManager::FontTypes::regular, 13));
 }

@@ -1,4 +1,3 @@
-#include "NuvriUIKit/style/theme/NRUKNSColor+Extensions.h"
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+Selection.h"
 #include "NuvriUIKit/style/tokens/internal/StockValues.h"
 
@@ -39,8 +38,8 @@ Colors cardColors(bool selected) {
         return surface;
     return Colors({
         .normal = surface,
-        .hover = mix(surface, NRUKTheme::onBackgroundExtraLight(), 1),
-        .pressed = mix(surface, NRUKTheme::onBackgroundLight(), 1),
+        .hover = NRUKTheme::onBackgroundExtraLight(),
+        .pressed = NRUKTheme::onBackgroundLight(),
     });
 }
 

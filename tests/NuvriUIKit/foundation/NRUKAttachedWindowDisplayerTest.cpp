@@ -147,5 +147,23 @@ TEST_F(AttachedWindowTest, TheCloseCallbackMayCloseAgainAndReleaseTheDisplayer) 
     EXPECT_THAT(log, ElementsAre("opened", "still expanded"));
 }
 
+TEST_F(AttachedWindowTest, ASubclassHearsOfEachClosingOnce) {
+    struct Counting final : NRUKAttachedWindowDisplayer {
+        void closeAttachedWindowWithEvent(const NSEvent* event) override {
+            hadEvent.push_back(event != nullptr);
+            NRUKAttachedWindowDisplayer::closeAttachedWindowWithEvent(event);
+        }
+
+        std::vector<bool> hadEvent;
+    };
+    const auto counting = make<Counting>();
+    displayer = counting;
+    open();
+    ui.clickElsewhere();
+    open();
+    window->close();
+    EXPECT_THAT(counting->hadEvent, ElementsAre(true, false));
+}
+
 }  // namespace
 }  // namespace NuvriUIKit

@@ -111,6 +111,13 @@ TEST_F(FillViewTest, RoundsTheMaskedCornersAndCutsSubviewsToThem) {
     EXPECT_THAT(colorAt({98, 1}), IsColor(white));
 }
 
+TEST_F(FillViewTest, FillsReachIntoTheCornersThatTheMaskLeavesSquare) {
+    view->setFills({NRUKFill::color(NSColor::red())});
+    view->style().apply({.corner = NRUKCornerSettings::round(), .cornerMask = NRUKCornerMask::top});
+    EXPECT_THAT(colorAt({1, 1}), IsColor(red));
+    EXPECT_THAT(colorAt({1, 38}), IsColor(white));
+}
+
 TEST_F(FillViewTest, CastsAShadowOnlyWithAColourARadiusAndAnOpacity) {
     const NRUKShadowSettings shadow{NSColor::red()->withAlphaComponent(0.8), 1, {0, -10}, 0.5};
     const NRUKShadowSettings invisible[] = {

@@ -61,6 +61,11 @@ TEST_F(LinearAnimatorTest, AnEndlessAnimationTicksSixtyTimesASecondInEveryModeUn
     EXPECT_TRUE(NSRunLoop::main().isIdle());
 }
 
+TEST_F(LinearAnimatorTest, AContextThatGoesCallsItsCancelFunction) {
+    make<Context>(Context::Frames{})->setCancelable([this] { log += "cancelled"; });
+    EXPECT_EQ(log, "cancelled");
+}
+
 TEST_F(LinearAnimatorTest, AStopTakesEffectAtTheNextTickWithoutAFinish) {
     const auto context = makeLogging({.animationFrames = 9});
     context->startAnimating();

@@ -128,6 +128,7 @@ TEST_F(TooltipTest, ClosesWhenTheControlChangesOrGoes) {
     const std::pair<Callback<void()>, Callback<void()>> rows[] = {
         {[&] { control->setEnabled(false); }, [&] { control->setEnabled(true); }},
         {[&] { control->setHidden(true); }, [&] { control->setHidden(false); }},
+        {[&] { control->superview()->setHidden(true); }, [&] { control->superview()->setHidden(false); }},
         {[&] {
              control->setFrameOrigin({101, 150});
          },

@@ -1,6 +1,8 @@
 #include "NuvriUIKit/style/fonts/NRUKFontSettings.h"
 
+#include "NuvriUIKit/style/fonts/NRUKNSControl+Fonts.h"
 #include "NuvriUIKit/style/theme/NRUKBrandColor.h"
+#include "platform/controls/text/NSTextField.h"
 #include "tests/support/ThemedTest.h"
 
 namespace NuvriUIKit {
@@ -86,6 +88,25 @@ TEST_F(NRUKFontSettingsTest, TheTwoKindsOfLinkExchangeTheirColours) {
     EXPECT_TRUE(isEqual(secondary.pressed().color, primary.hover()));
     EXPECT_TRUE(isEqual(secondary.disabled().color, NRUKTheme::onBackgroundDisabled()));
     EXPECT_EQ(secondary.disabled().underline, NSUnderlineStyle::single);
+}
+
+TEST_F(NRUKFontSettingsTest, AControlTakesOnlyFontAlignmentAndColourAndThePresetsOnlyTheFont) {
+    const auto field = make<NSTextField>();
+    field->setLineBreakMode(NSLineBreakMode::byTruncatingHead);
+    applyStyle(*field, {.color = NSColor::red(),
+                        .size = 20,
+                        .type = Type::bold,
+                        .alignment = NSTextAlignment::right,
+                        .lineBreakMode = NSLineBreakMode::byClipping});
+    EXPECT_EQ(field->font(), NRUKFontManager::Font(Type::bold, 20));
+    EXPECT_EQ(field->alignment(), NSTextAlignment::right);
+    EXPECT_EQ(field->lineBreakMode(), NSLineBreakMode::byTruncatingHead);
+
+    stylePreferencesButton(*field);
+    EXPECT_EQ(field->font(), NRUKFontManager::Font(Type::regular, 13));
+    stylePreferencesCTAButton(*field);
+    EXPECT_EQ(field->font(), NRUKFontManager::Font(Type::bold, 13));
+    EXPECT_EQ(field->textColor(), NSColor::red());
 }
 
 }  // namespace

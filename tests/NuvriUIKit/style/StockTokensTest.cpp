@@ -4,6 +4,7 @@
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+NRUKCircularProgressView.h"
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+NRUKStackButton.h"
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+NRUKStatusView.h"
+#include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+Selection.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Buttons.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Defaults.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Fields.h"
@@ -116,6 +117,17 @@ TEST_F(StockTokensTest, CheckBoxImagesAreSharedShadedByStateAndFollowTheAppearan
     turnDark();
     EXPECT_EQ(pixelOf(images.hover(), 9, 3), 0xFF3333FF);
     EXPECT_EQ(pixelOf(images.pressed(), 9, 3), 0xFF0000CC);
+}
+
+TEST_F(StockTokensTest, TheWashesOfACardFollowTheAppearance) {
+    const auto wash = [] { return make<NRUKThemedColor>(rgb(0x000000, 0.25), rgb(0xFFFFFF, 0.5)); };
+    NRUKTheme::overrides() = {{"onBackgroundExtraLight", wash}, {"onBackgroundLight", wash}};
+    const auto colors = Settings::NRUKCardSelectionButton::buttonBackgroundColor(false);
+    EXPECT_EQ(colors.hover()->cgColor(), (CGColor{0, 0, 0, 0.25}));
+
+    turnDark();
+    EXPECT_EQ(colors.hover()->cgColor(), (CGColor{1, 1, 1, 0.5}));
+    EXPECT_EQ(colors.pressed()->cgColor(), (CGColor{1, 1, 1, 0.5}));
 }
 
 }  // namespace
