@@ -48,7 +48,7 @@ View links() {
 }
 
 View parallaxText() {
-    return samples(Cases<bool>{{"At rest at the start", false}, {"At rest at the end", true}}, [](bool trailing) {
+    return samples(Cases<bool>{{"At the leading edge", false}, {"At the trailing edge", true}}, [](bool trailing) {
         const auto field = make<NRUKParallaxTextField>();
         field->setStringValue(sentence);
         field->setAlignTrailing(trailing);
