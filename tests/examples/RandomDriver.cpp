@@ -247,7 +247,8 @@ void RandomDriver::watch(NSView& view) {
         focusable->focus().setDelegate(this);
 
     // Some pages put a control into the pressed state just to show it.
-    if (auto* control = as<NRUKInteractiveControl>(&view); control && control->state() != NRUKStatefulViewStates::pressed)
+    if (auto* control = as<NRUKInteractiveControl>(&view);
+        control && control->state() != NRUKStatefulViewStates::pressed)
         pressable_.emplace_back(control);
 }
 
