@@ -37,8 +37,10 @@ public:
         const auto column = make<NSStackView>();
         column->setOrientation(NSUserInterfaceLayoutOrientation::vertical);
         column->setHuggingPriority(NSLayoutPriorities::required, NSLayoutOrientation::horizontal);
+        // The numbers run on from form to form, or each would find its texts shaped by the one before.
+        static int number = 0;
         for (int index = 0; index < rowCount; ++index)
-            column->addArrangedSubview(makeRow(std::to_string(index)));
+            column->addArrangedSubview(makeRow(std::to_string(number++)));
 
         using enum NSLayoutAttribute;
         const auto document = make<NRUKFlippedView>();
@@ -116,6 +118,9 @@ double kibibytesInUse() {
 
 void measure(Headless& ui, int rows) {
     // Windows that were closed before go only now.
+    ui.settle();
+
+    // Closed windows are freed in a later turn. Were that during the measurement, it would be taken off the heap figure.
     ui.settle();
 
     std::deque<Form> forms;
