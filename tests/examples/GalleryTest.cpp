@@ -59,6 +59,19 @@ TEST_P(GalleryPageTest, LaysOutWithoutConflictsAndIsFreedWhole) {
     }
 }
 
+TEST_P(GalleryPageTest, LeftAloneHasNoTimerAndPaintsNothingUnlessItShowsMovingIndicators) {
+    const std::set<std::string_view> movingPages{"shapes", "indicators", "buttons"};
+    const bool moves = movingPages.contains(GetParam().name);
+    const Ref gallery = open(GetParam());
+    gallery->growToFitPage();
+    ui.advance(2s);
+
+    const int frames = ui.record().frames;
+    EXPECT_EQ(NSRunLoop::main().isIdle(), !moves);
+    ui.advance(1s);
+    EXPECT_EQ(ui.record().frames > frames, moves);
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, GalleryPageTest, testing::ValuesIn(pages().begin(), pages().end()),
                          [](const auto& test) { return std::string(test.param.name); });
 
