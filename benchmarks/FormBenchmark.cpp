@@ -120,7 +120,8 @@ void measure(Headless& ui, int rows) {
     // Windows that were closed before go only now.
     ui.settle();
 
-    // Closed windows are freed in a later turn. Were that during the measurement, it would be taken off the heap figure.
+    // Closed windows are freed in a later turn. Were that during the measurement, it would be taken off the heap
+    // figure.
     ui.settle();
 
     std::deque<Form> forms;

@@ -44,6 +44,7 @@ function(nuvri_library name)
     target_compile_features(${name} PUBLIC cxx_std_20)
     target_include_directories(${name} PUBLIC $<BUILD_INTERFACE:${PROJECT_SOURCE_DIR}>)
     if(NOT NUVRI_SANITIZE)
-        target_link_options(${name} PRIVATE LINKER:--no-undefined)
+        # Calls within a library then go straight to their function, not through the dynamic linker's table.
+        target_link_options(${name} PRIVATE LINKER:--no-undefined LINKER:-Bsymbolic-functions)
     endif()
 endfunction()

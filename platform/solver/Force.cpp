@@ -12,6 +12,20 @@ int signOf(double amount) {
     return (amount > negligible) - (amount < -negligible);
 }
 
+int compareComponents(std::span<const Force::Component> first, std::span<const Force::Component> second) {
+    auto mine = first.begin();
+    auto theirs = second.begin();
+    while (mine != first.end() || theirs != second.end()) {
+        const float myPriority = mine != first.end() ? mine->priority : 0;
+        const float theirPriority = theirs != second.end() ? theirs->priority : 0;
+        const double myAmount = myPriority >= theirPriority ? mine++->amount : 0;
+        const double theirAmount = theirPriority >= myPriority ? theirs++->amount : 0;
+        if (const int sign = signOf(cleanSum(myAmount, -theirAmount)))
+            return sign;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void Force::reset(float priority, double amount) {
@@ -40,23 +54,12 @@ void Force::add(const Force& other, double factor) {
 }
 
 int Force::compare(const Force& other) const {
-    const Component* mine = components_.begin();
-    const Component* theirs = other.components_.begin();
-    while (mine != components_.end() || theirs != other.components_.end()) {
-        const float myPriority = mine != components_.end() ? mine->priority : 0;
-        const float theirPriority = theirs != other.components_.end() ? theirs->priority : 0;
-        const double myAmount = myPriority >= theirPriority ? mine++->amount : 0;
-        const double theirAmount = theirPriority >= myPriority ? theirs++->amount : 0;
-        if (const int sign = signOf(cleanSum(myAmount, -theirAmount)))
-            return sign;
-    }
-    return 0;
+    return compareComponents(components(), other.components());
 }
 
 int Force::compare(float priority, double amount) const {
-    Force other;
-    other.add(priority, amount);
-    return compare(other);
+    const Component other{priority, amount};
+    return compareComponents(components(), {&other, priority == 0 ? 0U : 1U});
 }
 
 }  // namespace NuvriUIKit

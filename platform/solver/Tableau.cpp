@@ -155,7 +155,9 @@ void Tableau::scheduleUsers(Quantity quantity) {
 
 // Where every row widens the column in turn, the rows hear of the new width once, and not once for each row.
 bool Tableau::beginNextWave() {
-    wave_ = std::vector<Quantity>();
+    if (wave_.capacity() > mostScratchKept)
+        wave_ = std::vector<Quantity>();
+    wave_.clear();
     waveIndex_ = 0;
     if (agendaSize_ == 0)
         for (const Quantity quantity : std::exchange(widelyUsed_, {}))
@@ -216,12 +218,13 @@ bool Tableau::isVisited(Quantity quantity) const {
     return index < visits_.size() && visits_[index].quantity == quantity;
 }
 
-Tableau::Visit& Tableau::visit(Quantity quantity) {
-    if (!isVisited(quantity)) {
-        cells_[quantity].visit = static_cast<std::uint32_t>(visits_.size());
-        visits_.push_back({quantity});
-    }
-    return visits_[cells_[quantity].visit];
+inline Tableau::Visit& Tableau::visit(Quantity quantity) {
+    return isVisited(quantity) ? visits_[cells_[quantity].visit] : beginVisit(quantity);
+}
+
+Tableau::Visit& Tableau::beginVisit(Quantity quantity) {
+    cells_[quantity].visit = static_cast<std::uint32_t>(visits_.size());
+    return visits_.emplace_back(quantity);
 }
 
 void Tableau::accumulate(Quantity quantity, double share) {
@@ -234,20 +237,26 @@ void Tableau::accumulate(Quantity quantity, double share) {
 
 // Chains of formulas are as long as the longest stack, so this keeps a stack of its own.
 void Tableau::visitInputsFirst(Quantity root) {
-    if (!isVisited(root))
-        descents_.push_back({root, 0});
+    const auto reach = [this](Quantity quantity) {
+        if (isVisited(quantity))
+            return;
+        if (isDependent(quantity))
+            descents_.emplace_back(quantity);
+        else
+            beginVisit(quantity);
+    };
+    reach(root);
     while (!descents_.empty()) {
         const Quantity quantity = descents_.back().quantity;
         Cell& cell = cells_[quantity];
         if (const std::uint32_t index = descents_.back().nextInput++; index < cell.formula.size()) {
-            if (!isVisited(cell.formula[index].quantity))
-                descents_.push_back({cell.formula[index].quantity, 0});
+            reach(cell.formula[index].quantity);
             continue;
         }
         descents_.pop_back();
         cell.depth = depthOf(cell);
         evaluate(quantity);
-        visit(quantity).isOpened = cell.isDependent;
+        beginVisit(quantity).isOpened = true;
     }
 }
 

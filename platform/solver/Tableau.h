@@ -94,6 +94,8 @@ private:
     };
 
     struct Visit {
+        explicit Visit(Quantity quantity) : quantity(quantity) {}
+
         Quantity quantity;
         bool isOpened = false;
         bool isOnPath = false;
@@ -102,8 +104,10 @@ private:
     };
 
     struct Descent {
+        explicit Descent(Quantity quantity) : quantity(quantity) {}
+
         Quantity quantity;
-        std::uint32_t nextInput;
+        std::uint32_t nextInput = 0;
     };
 
     Quantity allocate();
@@ -124,6 +128,7 @@ private:
 
     bool isVisited(Quantity quantity) const;
     Visit& visit(Quantity quantity);
+    Visit& beginVisit(Quantity quantity);
     void accumulate(Quantity quantity, double share);
     void visitInputsFirst(Quantity root);
     void collectTerms();

@@ -16,27 +16,31 @@ std::vector<CGRect> DamageCollector::commit(CALayer& root) {
 }
 
 // The rectangles that a layer and its children add are in its own coordinates, until it hands them to its superlayer.
-void DamageCollector::collect(CALayer& layer) {
+bool DamageCollector::collect(CALayer& layer) {
     const std::size_t first = rects_.size();
-    layer.forEachChild([this](CALayer& child) {
-        if (child.needsCommit_)
-            collect(child);
+    bool mayHaveGrownOrShrunk = layer.needsRepaint_ || layer.contentsChanged_;
+    layer.forEachChild([&](CALayer& child) {
+        if (child.needsCommit_ && collect(child))
+            mayHaveGrownOrShrunk = true;
     });
 
     const LayerLook look(layer);
     const CGRect& bounds = look.shown().bounds();
     if (layer.contentsChanged_)
         rects_.push_back(withinReach(look.shown().contentsBounds()));
-    if (layer.extras_ && !layer.extras_->vacated.isEmpty())
+    if (layer.extras_ && !layer.extras_->vacated.isEmpty()) {
         rects_.push_back(std::exchange(layer.extras_->vacated, {}));
+        mayHaveGrownOrShrunk = true;
+    }
 
     const CGAffineTransform transform = look.shown().transformToSuperlayer();
     const bool shows = look.isVisible() && transform.isInvertible();
-    const CGRect body = shows ? look.body() : CGRect{};
     const auto outside = [&](const CGRect& rect) {
         return rect.isEmpty() ? CGRect{} : withinReach(transform.apply(rect));
     };
-    const CGRect oldExtent = std::exchange(layer.extent_, outside(look.spread(body)));
+    const CGRect oldExtent = layer.extent_;
+    if (mayHaveGrownOrShrunk)
+        layer.extent_ = shows ? outside(look.spread(look.body())) : CGRect{};
 
     const bool isSpread = look.isRasterized() || (look.shadow() && !look.castsOutlineOnly());
     layer.pictureIsStale_ |= layer.needsRepaint_ || (isSpread && rects_.size() > first);
@@ -56,6 +60,7 @@ void DamageCollector::collect(CALayer& layer) {
 
     layer.committed_ = true;
     layer.needsCommit_ = layer.needsRepaint_ = layer.contentsChanged_ = false;
+    return layer.extent_ != oldExtent;
 }
 
 }  // namespace NuvriUIKit

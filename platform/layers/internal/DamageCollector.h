@@ -16,7 +16,8 @@ public:
     static std::vector<CGRect> commit(CALayer& root);
 
 private:
-    void collect(CALayer& layer);
+    /// Tells whether the layer's extent has changed.
+    bool collect(CALayer& layer);
 
     std::vector<CGRect> rects_;
 };

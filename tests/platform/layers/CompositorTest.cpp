@@ -115,6 +115,19 @@ TEST_P(CompositorTest, ContentsMayOverflowTheBoundsUnlessTheLayerMasksToThem) {
     EXPECT_TRUE(shows(50, 36, nothing));
 }
 
+TEST_P(CompositorTest, ALayerShowsBeyondAllThatItsUnchangedAncestorsPaintedBefore) {
+    const auto inner = make<CALayer>(), leaf = make<CALayer>();
+    add({0, 0, 20, 20}).addSublayer(inner);
+    inner->addSublayer(leaf);
+    const CATransaction::WithoutActions atOnce;
+    leaf->setBackgroundColor(red);
+    for (const CGFloat place : {10, 70}) {
+        leaf->setFrame({place, place, 10, 10});
+        EXPECT_TRUE(shows(place + 5, place + 5, red));
+    }
+    EXPECT_TRUE(shows(15, 15, nothing));
+}
+
 TEST_P(CompositorTest, LikeShadowsShareTheirPixels) {
     add({10, 10, 20, 20}, red).setShadowOpacity(1);
     frame();

@@ -3,7 +3,7 @@
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "platform/graphics/NSColor.h"
 
-#include <bit>
+#include <array>
 #include <cstdint>
 #include <typeinfo>
 #include <utility>
@@ -11,16 +11,19 @@
 namespace NuvriUIKit::icons {
 namespace {
 
-void appendHex(std::string& key, std::uint64_t bits) {
-    for (int shift = 60; shift >= 0; shift -= 4)
-        key += "0123456789abcdef"[bits >> shift & 0xf];
+// Room for the name, the canvas and a few themed colours.
+constexpr std::size_t usualKeyLength = 256;
+
+// Keys are only ever compared, and a check box asks for a dozen: spelling the bits out in digits would slow it down.
+template <class Value> void appendBytes(std::string& key, const Value& value) {
+    key.append(reinterpret_cast<const char*>(&value), sizeof value);
 }
 
 void appendColor(std::string& key, const NSColor* color) {
     if (color && typeid(*color) == typeid(NSColor)) {
         const auto [red, green, blue, alpha] = color->cgColor();
-        for (const CGFloat component : {red, green, blue, alpha})
-            appendHex(key, std::bit_cast<std::uint64_t>(component));
+        key += 'P';
+        appendBytes(key, std::array{red, green, blue, alpha});
     } else if (const auto* themed = as<const NRUKThemedColor>(color)) {
         key += 'T';
         appendColor(key, themed->anyColor().get());
@@ -28,7 +31,7 @@ void appendColor(std::string& key, const NSColor* color) {
     } else {
         // Any other colour may change its value, so it goes by its address. The rendered image keeps it there.
         key += 'X';
-        appendHex(key, reinterpret_cast<std::uintptr_t>(color));
+        appendBytes(key, reinterpret_cast<std::uintptr_t>(color));
     }
 }
 
@@ -53,7 +56,9 @@ void appendCanvas(std::string& key, const NRUKVectorImage::Canvas& canvas) {
 
 std::string cacheKey(std::string_view name, const NRUKVectorImage::Canvas& canvas, bool scaleStroke,
                      const NRUKVectorImage::Colors& colors) {
-    std::string key = std::string(name) + '_';
+    std::string key;
+    key.reserve(usualKeyLength);
+    key.append(name).push_back('_');
     appendCanvas(key, canvas);
     key += scaleStroke ? "_ss_" : "_";
     std::string_view separator;
