@@ -152,6 +152,18 @@ void CALayer::setFrame(const CGRect& frame) {
     setBounds({bounds_.origin, size});
 }
 
+void CALayer::adjustFrame(const CGRect& frame) {
+    if (!extras_)
+        return setFrame(frame);
+    const auto move = std::ranges::find(extras_->animations, "position", &Extras::Animation::key);
+    if (CGPoint* start = move == extras_->animations.end() ? nullptr : std::get_if<CGPoint>(&move->from)) {
+        const CGPoint position = frame.origin + offsetWithin(frame.size, anchorPoint());
+        *start = *start + (position - std::exchange(position_, position));
+        presentedValueDidChange("position");
+    }
+    setFrame(frame);
+}
+
 void CALayer::setBounds(const CGRect& bounds) {
     if (bounds == bounds_)
         return;

@@ -164,8 +164,14 @@ void NSView::setFrame(CGRect frame) {
     if (!frame.isFinite() || withoutNegativeSides(frame) == frame_)
         return;
     const CGRect oldFrame = std::exchange(frame_, withoutNegativeSides(frame));
-    layer_->setFrame(frame_);
-    if (frame_.size != oldFrame.size)
+    const bool isResized = frame_.size != oldFrame.size;
+
+    // A view whose content grows while it glides is laid out anew at every step, and must not jump to its goal.
+    if (isResized && layout_->notes.isBeingPlaced && !NSAnimationContext::current().allowsImplicitAnimation())
+        layer_->adjustFrame(frame_);
+    else
+        layer_->setFrame(frame_);
+    if (isResized)
         setNeedsDisplay();
     setNeedsTrackingUpdate();
     layout_->didChangeFrame(oldFrame);
