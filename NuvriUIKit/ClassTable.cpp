@@ -18,6 +18,9 @@
 #include "NuvriUIKit/fields/paths/NRUKParallaxPathControlWrapper.h"
 #include "NuvriUIKit/fields/paths/NRUKParallaxTextField.h"
 #include "NuvriUIKit/fields/text/NRUKStatefullTextField.h"
+#include "NuvriUIKit/fields/text/NRUKInputTextField.h"
+#include "NuvriUIKit/fields/text/NRUKNamedTextField.h"
+#include "NuvriUIKit/fields/text/NRUKSearchTextField.h"
 #include "NuvriUIKit/fields/text/NRUKTextField.h"
 #include "NuvriUIKit/foundation/controls/NRUKStatefulView.h"
 #include "NuvriUIKit/foundation/controls/NRUKTriggerView.h"
@@ -91,6 +94,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKGenericSheetView>(),
     NSClass::of<NRUKGradientView>(),
     NSClass::of<NRUKImageButton>(),
+    NSClass::of<NRUKInputTextField>(),
     NSClass::of<NRUKInteractiveLabel>(),
     NSClass::of<NRUKLabel>(),
     NSClass::of<NRUKLabelWithExpansionTooltip>(),
@@ -98,6 +102,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKLinearUndeterministicProgressView>(),
     NSClass::of<NRUKMenu>(),
     NSClass::of<NRUKOptionSelectorWithStepper>(),
+    NSClass::of<NRUKNamedTextField>(),
     NSClass::of<NRUKPanel>(),
     NSClass::of<NRUKParallaxPathControl>(),
     NSClass::of<NRUKParallaxPathControlWrapper>(),
@@ -110,6 +115,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKScrollMenu>(),
     NSClass::of<NRUKScroller>(),
     NSClass::of<NRUKSelectionView>(),
+    NSClass::of<NRUKSearchTextField>(),
     NSClass::of<NRUKSeparator>(),
     NSClass::of<NRUKShadowLayer>(),
     NSClass::of<NRUKShapeLayer>(),

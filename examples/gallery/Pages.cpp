@@ -14,6 +14,7 @@ View buttonsPage();
 View selectionPage();
 View pickersPage();
 View menusPage();
+View fieldsPage();
 View sheetsPage();
 
 std::span<const Page> pages() {
@@ -27,6 +28,7 @@ std::span<const Page> pages() {
         {"selection", "Selection", "One of many, chosen from tabs, segments or cards.", selectionPage},
         {"pickers", "Pickers", "Days and times, typed in or picked from a calendar.", pickersPage},
         {"menus", "Menus", "Lists to pick from, in a window of their own or in place.", menusPage},
+        {"fields", "Fields", "Text to type, to search for and to follow.", fieldsPage},
         {"sheets", "Sheets", "Questions that hold a window, and the file chooser.", sheetsPage},
     };
     return all;
