@@ -17,10 +17,10 @@
 #include "NuvriUIKit/fields/paths/NRUKParallaxPathControl.h"
 #include "NuvriUIKit/fields/paths/NRUKParallaxPathControlWrapper.h"
 #include "NuvriUIKit/fields/paths/NRUKParallaxTextField.h"
-#include "NuvriUIKit/fields/text/NRUKStatefullTextField.h"
 #include "NuvriUIKit/fields/text/NRUKInputTextField.h"
 #include "NuvriUIKit/fields/text/NRUKNamedTextField.h"
 #include "NuvriUIKit/fields/text/NRUKSearchTextField.h"
+#include "NuvriUIKit/fields/text/NRUKStatefullTextField.h"
 #include "NuvriUIKit/fields/text/NRUKTextField.h"
 #include "NuvriUIKit/foundation/controls/NRUKStatefulView.h"
 #include "NuvriUIKit/foundation/controls/NRUKTriggerView.h"
@@ -103,6 +103,7 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKMenu>(),
     NSClass::of<NRUKOptionSelectorWithStepper>(),
     NSClass::of<NRUKNamedTextField>(),
+    NSClass::of<NRUKOptionSelectorWithStepper>(),
     NSClass::of<NRUKPanel>(),
     NSClass::of<NRUKParallaxPathControl>(),
     NSClass::of<NRUKParallaxPathControlWrapper>(),
@@ -116,6 +117,10 @@ constexpr NSClass classes[] = {
     NSClass::of<NRUKScroller>(),
     NSClass::of<NRUKSelectionView>(),
     NSClass::of<NRUKSearchTextField>(),
+    NSClass::of<NRUKSearchTextField>(),
+    NSClass::of<NRUKSelectionView>(),
+    NSClass::of<NRUKScrollMenu>(),
+    NSClass::of<NRUKScroller>(),
     NSClass::of<NRUKSeparator>(),
     NSClass::of<NRUKShadowLayer>(),
     NSClass::of<NRUKShapeLayer>(),

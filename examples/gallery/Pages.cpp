@@ -12,9 +12,9 @@ View shapesPage();
 View indicatorsPage();
 View buttonsPage();
 View selectionPage();
+View fieldsPage();
 View pickersPage();
 View menusPage();
-View fieldsPage();
 View sheetsPage();
 
 std::span<const Page> pages() {
@@ -26,9 +26,9 @@ std::span<const Page> pages() {
         {"indicators", "Indicators", "Progress, activity and status, and the lines between things.", indicatorsPage},
         {"buttons", "Buttons", "Each works by pointer, by keyboard and through a screen reader.", buttonsPage},
         {"selection", "Selection", "One of many, chosen from tabs, segments or cards.", selectionPage},
+        {"fields", "Fields", "Text to type, to search for and to follow.", fieldsPage},
         {"pickers", "Pickers", "Days and times, typed in or picked from a calendar.", pickersPage},
         {"menus", "Menus", "Lists to pick from, in a window of their own or in place.", menusPage},
-        {"fields", "Fields", "Text to type, to search for and to follow.", fieldsPage},
         {"sheets", "Sheets", "Questions that hold a window, and the file chooser.", sheetsPage},
     };
     return all;

@@ -82,7 +82,6 @@ public:
     /// Sets the frame, but a layer that is on its way to its position goes on: the rest of the way moves with it.
     void adjustFrame(const CGRect& frame);
 
-
     /// The origin scrolls the contents and sublayers. A new size autoresizes the sublayers and the mask.
     const CGRect& bounds() const { return bounds_; }
     void setBounds(const CGRect& bounds);

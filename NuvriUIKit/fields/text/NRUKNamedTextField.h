@@ -44,7 +44,8 @@ public:
 /// A form's text input: a box with a name that floats up as the box is focused or filled, a line for an error below it,
 /// and a button that clears the text or shows a password. The host gives it its width.
 ///
-/// It takes its look from the four control states: `hover` while valid text is being edited, and `pressed` for an error.
+/// It takes its look from the four control states: `hover` while valid text is being edited, and `pressed` for an
+/// error.
 class NRUKNamedTextField : public NSView, public Styleable, public NRUKResponderDelegate, public NSTextFieldDelegate {
 public:
     class Style;

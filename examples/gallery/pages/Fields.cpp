@@ -57,7 +57,8 @@ public:
             .style = Control::Style::primary,
             .action = weakly(this, [](SignUpForm& self, NRUKStackButton&) { self.submit(); }),
         });
-        wrap(this, column({row({name_, email_, password_}, 2 * gap, NSLayoutAttribute::top), row({button, result_})}, 0));
+        wrap(this,
+             column({row({name_, email_, password_}, 2 * gap, NSLayoutAttribute::top), row({button, result_})}, 0));
     }
 
     void namedTextFieldDidSubmit(Field&) override { submit(); }
@@ -150,12 +151,16 @@ View searchSizes() {
 
 }  // namespace
 
+// In Links.cpp.
+View linkSections();
+
 View fieldsPage() {
     return sections({
         section("A form", "Each field checks its text as you type. Return checks them all.", card(make<SignUpForm>())),
         section("Search field", "Submits on Return, on being cleared and, here, at each pause in the typing.",
                 card(column({liveSearch(), searchSizes()}, 2 * gap))),
         section("Named field", "The name floats up when the box is focused or filled.", card(namedFieldStates())),
+        linkSections(),
     });
 }
 

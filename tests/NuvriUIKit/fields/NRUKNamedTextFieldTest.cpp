@@ -119,6 +119,13 @@ TEST_F(NRUKNamedTextFieldTest, LineBreaksBecomeSpacesWithoutDisturbingCaretOrCom
     ui.compose("ka");
     ui.commit("か");
     EXPECT_EQ(field->stringValue(), "< a  bか>");
+
+    std::string lines;
+    while (lines.size() < 1'000'000)
+        lines += "one of very many lines\n";
+    paste(lines);
+    ui.type("z");
+    EXPECT_TRUE(field->stringValue().ends_with("lines z>"));
 }
 
 TEST_F(NRUKNamedTextFieldTest, NameFloatsUpWhileTheBoxIsFocusedOrFilled) {

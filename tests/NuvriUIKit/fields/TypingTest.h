@@ -3,6 +3,7 @@
 #include "NuvriUIKit/foundation/extensions/NRUKNSView+Layout.h"
 #include "platform/controls/text/NSTextField.h"
 #include "platform/controls/text/NSTextView.h"
+#include "tests/support/Descendants.h"
 #include "tests/support/ThemedTest.h"
 
 #include <algorithm>
@@ -44,13 +45,7 @@ protected:
     }
 
     /// The first view of that class in the tree.
-    template <class View> static View* part(NSView& view) {
-        for (const auto& subview : view.subviews()) {
-            if (View* found = as<View>(subview) ? as<View>(subview) : part<View>(*subview))
-                return found;
-        }
-        return nullptr;
-    }
+    template <class View> static View* part(NSView& view) { return descendants<View>(view).at(0).get(); }
 
     void paste(std::string_view text) {
         ui.setClipboardText(text);
