@@ -4,7 +4,12 @@
 
 namespace NuvriUIKit {
 
-NRUKAccessoriesArrowView::NRUKAccessoriesArrowView(CGRect frame) : NRUKRotationImageView(frame) {
+void NRUKAccessoriesArrowView::didConstruct() {
+    NRUKRotationImageView::didConstruct();
+    setup();
+}
+
+void NRUKAccessoriesArrowView::setup() {
     imageView().setVectorImage(NRUKVectorImage::ic7x12ControlsExpandMore());
     imageView().setImageScaling(NSImageScaling::proportionallyUpOrDown);
 }

@@ -55,19 +55,23 @@ NRUKCheckBox::NRUKCheckBox(CGRect frame)
     : NRUKStatefulView(frame), imageView_(make<NSImageView>()), style_(make<Style>()) {
     style_->setComponent(this);
     setAccessibilityRole(NSAccessibilityRole::checkBox);
-    setupFocusRing();
     setSide(*imageView_, style_->checkBoxSize_);
     emplaceContentView(*this, imageView_);
-    NRUKCheckBox::updateImage();
 }
 
-void NRUKCheckBox::setupFocusRing() {
+void NRUKCheckBox::didConstruct() {
+    NRUKStatefulView::didConstruct();
+    setup();
+}
+
+void NRUKCheckBox::setup() {
     const auto outline = [](NRUKCheckBox& self) {
         const CGRect box = self.imageView_->frame();
         return std::optional(CGPath::roundedRect(box, ringCorner.radiusForFrame(box)));
     };
     focus().setRingFrame(weakly(imageView_.get(), &NSView::frame));
     focus().setRingPath(weakly(this, outline));
+    updateImage();
 }
 
 void NRUKCheckBox::setSelectionState(SelectionState state) {

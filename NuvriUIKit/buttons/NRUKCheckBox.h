@@ -30,14 +30,14 @@ public:
 
     /// Whether the user's action turns the box on, or off if it is on, before anyone hears of it. True at first.
     bool changeStateOnClick() const { return changeStateOnClick_; }
-    void setChangeStateOnClick(bool changes) { changeStateOnClick_ = changes; }
+    virtual void setChangeStateOnClick(bool changes) { changeStateOnClick_ = changes; }
 
     /// Adds the title, or replaces it, and makes it the accessibility label.
     virtual void addTitle(std::string_view title);
 
     /// The field that takes the title's font in each state. Setting one does not place it.
     NSTextField* textView() const { return textView_.get(); }
-    void setTextView(Ref<NSTextField> field) { textView_ = std::move(field); }
+    virtual void setTextView(Ref<NSTextField> field) { textView_ = std::move(field); }
 
     /// Shows the image of the present selection and interaction state.
     virtual void updateImage();
@@ -48,8 +48,11 @@ public:
     /// Mixed counts as on.
     NSAccessibilityValue accessibilityValue() const override { return selectionState_ != SelectionState::off; }
 
+protected:
+    void didConstruct() override;
+    virtual void setup();
+
 private:
-    void setupFocusRing();
     void placeBesideImage(NSView& title);
 
     SelectionState selectionState_ = SelectionState::off;

@@ -22,7 +22,11 @@ NRUKRadioButton::NRUKRadioButton(CGRect frame)
     style_->setComponent(this);
     setAccessibilityRole(NSAccessibilityRole::radioButton);
     emplaceContentView(*this, imageView_);
-    NRUKRadioButton::updateImage();
+}
+
+void NRUKRadioButton::didConstruct() {
+    NRUKStatefulView::didConstruct();
+    updateImage();
 }
 
 void NRUKRadioButton::setSelectionState(SelectionState state) {

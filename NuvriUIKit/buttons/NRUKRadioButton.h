@@ -49,6 +49,9 @@ public:
     void stateChanged(States state) override;
     NSAccessibilityValue accessibilityValue() const override { return selectionState_ == SelectionState::on; }
 
+protected:
+    void didConstruct() override;
+
 private:
     SelectionState selectionState_ = SelectionState::off;
     Ref<NSImageView> imageView_;

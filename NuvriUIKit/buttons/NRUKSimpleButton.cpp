@@ -46,7 +46,15 @@ NRUKSimpleButton::NRUKSimpleButton(CGRect frame)
     backgroundView_->setAutoresizingMask({Autoresizing::widthSizable, Autoresizing::heightSizable});
     backgroundView_->setFrame(bounds());
     addSubview(backgroundView_);
-    NRUKSimpleButton::updateStyle();
+}
+
+void NRUKSimpleButton::didConstruct() {
+    NRUKStatefulView::didConstruct();
+    setup();
+}
+
+void NRUKSimpleButton::setup() {
+    updateStyle();
 }
 
 void NRUKSimpleButton::setBusy(bool busy) {

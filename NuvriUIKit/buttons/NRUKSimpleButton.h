@@ -69,6 +69,11 @@ public:
     void updateLayer() override;
 
 protected:
+    void didConstruct() override;
+
+    /// Shows the first look, once the whole object stands. An override calls the base first.
+    virtual void setup();
+
     /// The views that follow the button's look and state: its subviews, unless a subclass keeps them elsewhere.
     virtual std::vector<Ref<NSView>> contentViews() const { return subviews(); }
 

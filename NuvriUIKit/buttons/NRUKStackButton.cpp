@@ -50,13 +50,17 @@ NRUKStackButton::NRUKStackButton(CGRect frame)
     stackStyle_->setComponent(this);
     contentStack_->setAlignment(NSLayoutAttribute::centerY);
     addAutolayoutSubviews(*this, {contentStack_});
-    NRUKStackButton::updateStackConstraints();
     addConstraints({withPriority(contentStack_->centerXAnchor().constraintEqualTo(centerXAnchor()), pull),
                     withPriority(contentStack_->centerYAnchor().constraintEqualTo(centerYAnchor()), pull)});
 
     appearanceObservation_ = NotificationCenter::default_().addObserver(
         appAppearanceChanged, nullptr,
         weakly(this, [](NRUKStackButton& self, const NSNotification&) { self.appAppearenceChanged(); }));
+}
+
+void NRUKStackButton::setup() {
+    NRUKSimpleButton::setup();
+    updateStackConstraints();
 }
 
 void NRUKStackButton::apply(const Variant& variant) {
@@ -107,6 +111,7 @@ void NRUKStackButton::updateStackConstraints() {
         keep(edgeConstraints_[index], edges[index]);
 }
 
+// The simple button's member also answers `NRUKButtonStylable`, which only this class adopts.
 void NRUKStackButton::updateButtonStyle(Control::Style style, Control::Size size, NRUKThemeColorBase onBackground) {
     NRUKSimpleButton::updateButtonStyle(style, size, onBackground);
 }

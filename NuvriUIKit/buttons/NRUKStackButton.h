@@ -117,6 +117,8 @@ public:
     std::string accessibilityTitle() const override { return accessibilityLabel(); }
 
 protected:
+    void setup() override;
+
     /// Runs while `NRUKAppAppearanceObserver` observes, and hands the look to the content again.
     virtual void appAppearenceChanged() { restyleContent(); }
 

@@ -7,6 +7,7 @@
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Buttons.h"
 #include "NuvriUIKit/text/NRUKNSTextField+Extensions.h"
 #include "platform/controls/text/NSTextField.h"
+#include "platform/core/NSCoder.h"
 
 namespace NuvriUIKit {
 namespace {
@@ -19,13 +20,27 @@ NRUKTooltipButton::NRUKTooltipButton(CGRect frame)
     : NRUKStatefulView(frame), titleTextField_(make<NSTextField>()), style_(make<Style>()) {
     style_->setComponent(this);
     setAccessibilityRole(NSAccessibilityRole::button);
-    openTooltipOnPress(*this);
 
     setupAsLabel(*titleTextField_);
     titleTextField_->setStringValue("?");
     emplaceContentViewPinningAnchors(*this, titleTextField_, {NSLayoutAttribute::centerX});
     symbolTopOffsetConstraint_ = titleTextField_->centerYAnchor().constraintEqualTo(centerYAnchor());
     addConstraint(symbolTopOffsetConstraint_);
+}
+
+void NRUKTooltipButton::initWithCoder(NSCoder& coder) {
+    NRUKStatefulView::initWithCoder(coder);
+    if (const auto symbol = coder.decodeString("tooltipSymbol"))
+        setTooltipSymbol(*symbol);
+}
+
+void NRUKTooltipButton::didConstruct() {
+    NRUKStatefulView::didConstruct();
+    setup();
+}
+
+void NRUKTooltipButton::setup() {
+    openTooltipOnPress(*this);
     updateSymbol();
 }
 

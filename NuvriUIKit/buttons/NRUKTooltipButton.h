@@ -21,6 +21,7 @@ public:
     class Style;
 
     explicit NRUKTooltipButton(CGRect frame = {});
+    void initWithCoder(NSCoder& coder) override;
 
     Style& style() const { return *style_; }
 
@@ -29,6 +30,10 @@ public:
     virtual void setTooltipSymbol(std::string_view symbol);
 
     void updateLayer() override;
+
+protected:
+    void didConstruct() override;
+    virtual void setup();
 
 private:
     void updateSymbol();

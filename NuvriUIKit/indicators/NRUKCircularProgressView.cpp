@@ -5,6 +5,7 @@
 #include "NuvriUIKit/foundation/shapes/NRUKNSView+Layers.h"
 #include "NuvriUIKit/indicators/internal/Computed.h"
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+NRUKCircularProgressView.h"
+#include "platform/core/NSCoder.h"
 #include "platform/layers/FrameAnimation.h"
 #include "platform/layers/NSAnimationContext.h"
 
@@ -43,6 +44,12 @@ NRUKCircularProgressView::NRUKCircularProgressView(CGRect frame)
       backgroundFill_(make<CALayer>()), backgroundMask_(make<NRUKShapeLayer>()),
       backgroundBorderShape_(make<NRUKShapeLayer>()),
       animationContext_(make<NRUKLinearAnimationContext>(NRUKLinearAnimationContext::Frames{})) {}
+
+void NRUKCircularProgressView::initWithCoder(NSCoder& coder) {
+    NRUKShapeView::initWithCoder(coder);
+    if (const auto angle = coder.decodeDouble("startAngle"))
+        setStartAngle(*angle);
+}
 
 void NRUKCircularProgressView::didConstruct() {
     NRUKShapeView::didConstruct();

@@ -24,6 +24,7 @@ enum class NRUKCircularProgressFill : std::uint8_t { natural = 0, reverse = 1, d
 class NRUKCircularProgressView : public NRUKShapeView, public NRUKAnimatable {
 public:
     explicit NRUKCircularProgressView(CGRect frame = {});
+    void initWithCoder(NSCoder& coder) override;
 
     /// None for a number that is no filling style's.
     static std::optional<NRUKCircularProgressFill> fillingStyleFor(int rawValue);

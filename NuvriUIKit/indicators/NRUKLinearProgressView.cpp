@@ -4,6 +4,7 @@
 #include "NuvriUIKit/foundation/shapes/NRUKCGPath+Extensions.h"
 #include "NuvriUIKit/indicators/internal/Computed.h"
 #include "NuvriUIKit/style/theme/NRUKTheme.h"
+#include "platform/core/NSCoder.h"
 #include "platform/layers/CAGradientLayer.h"
 #include "platform/layers/CATransaction.h"
 
@@ -108,6 +109,12 @@ NRUKLinearProgressView::NRUKLinearProgressView(CGRect frame)
     applyLayerStyles();
     progressDidChange();
     applyDirection();
+}
+
+void NRUKLinearProgressView::initWithCoder(NSCoder& coder) {
+    NRUKShapeView::initWithCoder(coder);
+    if (const auto progress = coder.decodeDouble("progress"))
+        setProgress(*progress);
 }
 
 void NRUKLinearProgressView::setupLayers() {

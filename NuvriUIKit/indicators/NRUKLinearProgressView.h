@@ -22,13 +22,14 @@ public:
     enum class Direction : std::uint8_t { natural, invertedNatural, leftToRight, rightToLeft };
 
     explicit NRUKLinearProgressView(CGRect frame = {});
+    void initWithCoder(NSCoder& coder) override;
 
     Styles style() const { return style_; }
     void setStyle(Styles style);
 
     /// From 0 to 1, but kept as given. The animator knows it as "progress".
     CGFloat progress() const { return progress_; }
-    void setProgress(CGFloat progress);
+    virtual void setProgress(CGFloat progress);
 
     /// A disabled bar is dimmed.
     bool isEnabled() const { return isEnabled_; }

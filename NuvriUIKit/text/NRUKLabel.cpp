@@ -2,6 +2,7 @@
 
 #include "NuvriUIKit/text/NRUKCustomAttributeOperator.h"
 #include "NuvriUIKit/text/internal/NRUKLabelLayoutManager.h"
+#include "platform/core/NSCoder.h"
 #include "platform/graphics/NSGraphicsContext.h"
 #include "platform/layers/CABasicAnimation.h"
 #include "platform/layers/NSAnimationContext.h"
@@ -19,13 +20,23 @@ NRUKLabel::NRUKLabel(CGRect frame) : NSView(frame) {}
 
 NRUKLabel::~NRUKLabel() = default;
 
+void NRUKLabel::initWithCoder(NSCoder& coder) {
+    NSView::initWithCoder(coder);
+    if (const auto text = coder.decodeString("stringValue"))
+        setStringValue(*text);
+}
+
 void NRUKLabel::didConstruct() {
     NSView::didConstruct();
     setup();
 }
 
 void NRUKLabel::setup() {
-    setAttributes({.alignment = NSTextAlignment::natural, .lineBreakMode = NSLineBreakMode::byWordWrapping});
+    NRUKTextAttributes stock = attributes();
+    stock.alignment = NSTextAlignment::natural;
+    stock.lineBreakMode = NSLineBreakMode::byWordWrapping;
+    setAttributes(std::move(stock));
+
     setTranslatesAutoresizingMaskIntoConstraints(false);
     setContentHuggingPriority(250, NSLayoutOrientation::horizontal);
     setContentHuggingPriority(750, NSLayoutOrientation::vertical);

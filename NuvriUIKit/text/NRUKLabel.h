@@ -45,6 +45,7 @@ public:
     static TextPadding defaultBottomTextPadding() { return NRUKFontConfig::shared().labelBottomOffset; }
 
     explicit NRUKLabel(CGRect frame = {});
+    void initWithCoder(NSCoder& coder) override;
 
     // Text
 
@@ -52,7 +53,7 @@ public:
     const std::optional<NSAttributedString>& attributedString() const { return builder_.attributedString; }
     virtual void setAttributedString(std::optional<NSAttributedString> text);
     std::optional<std::string> string() const;
-    void setString(std::optional<std::string_view> text);
+    virtual void setString(std::optional<std::string_view> text);
 
     /// The same, with the empty text for none.
     NSAttributedString attributedStringValue() const { return attributedString().value_or(NSAttributedString()); }
@@ -65,36 +66,39 @@ public:
 
     // Attributes
 
+    /// Every change of an attribute comes through `setAttributes`, and a style's changes come all at once.
     const NRUKTextAttributes& attributes() const { return builder_.attributes; }
     virtual void setAttributes(NRUKTextAttributes attributes);
     NSTextAttributes makeStringAttributes() const { return attributes().makeStringAttributes(); }
 
     Ref<NSFont> font() const { return attributes().font; }
-    void setFont(Ref<NSFont> font) { set(&Attributes::font, std::move(font)); }
+    virtual void setFont(Ref<NSFont> font) { set(&Attributes::font, std::move(font)); }
     Ref<NSColor> textColor() const { return attributes().textColor; }
-    void setTextColor(Ref<NSColor> color) { set(&Attributes::textColor, std::move(color)); }
+    virtual void setTextColor(Ref<NSColor> color) { set(&Attributes::textColor, std::move(color)); }
     std::optional<NSUnderlineStyle> underline() const { return attributes().underline; }
-    void setUnderline(std::optional<NSUnderlineStyle> style) { set(&Attributes::underline, style); }
+    virtual void setUnderline(std::optional<NSUnderlineStyle> style) { set(&Attributes::underline, style); }
     Ref<NSColor> underlineColor() const { return attributes().underlineColor; }
-    void setUnderlineColor(Ref<NSColor> color) { set(&Attributes::underlineColor, std::move(color)); }
+    virtual void setUnderlineColor(Ref<NSColor> color) { set(&Attributes::underlineColor, std::move(color)); }
     std::optional<CGFloat> letterSpacing() const { return attributes().letterSpacing; }
-    void setLetterSpacing(std::optional<CGFloat> spacing) { set(&Attributes::letterSpacing, spacing); }
+    virtual void setLetterSpacing(std::optional<CGFloat> spacing) { set(&Attributes::letterSpacing, spacing); }
     std::optional<CGFloat> lineHeight() const { return attributes().lineHeight; }
-    void setLineHeight(std::optional<CGFloat> height) { set(&Attributes::lineHeight, height); }
+    virtual void setLineHeight(std::optional<CGFloat> height) { set(&Attributes::lineHeight, height); }
     std::optional<NSTextAlignment> alignment() const { return attributes().alignment; }
-    void setAlignment(std::optional<NSTextAlignment> alignment) { set(&Attributes::alignment, alignment); }
+    virtual void setAlignment(std::optional<NSTextAlignment> alignment) { set(&Attributes::alignment, alignment); }
     std::optional<NSLineBreakMode> lineBreakMode() const { return attributes().lineBreakMode; }
-    void setLineBreakMode(std::optional<NSLineBreakMode> mode) { set(&Attributes::lineBreakMode, mode); }
+    virtual void setLineBreakMode(std::optional<NSLineBreakMode> mode) { set(&Attributes::lineBreakMode, mode); }
     std::optional<CGFloat> tighteningFactor() const { return attributes().tighteningFactor; }
-    void setTighteningFactor(std::optional<CGFloat> factor) { set(&Attributes::tighteningFactor, factor); }
+    virtual void setTighteningFactor(std::optional<CGFloat> factor) { set(&Attributes::tighteningFactor, factor); }
     std::optional<bool> defaultTightening() const { return attributes().defaultTightening; }
-    void setDefaultTightening(std::optional<bool> tightens) { set(&Attributes::defaultTightening, tightens); }
+    virtual void setDefaultTightening(std::optional<bool> tightens) { set(&Attributes::defaultTightening, tightens); }
     const std::optional<NSTextAttribute>& customAttribute() const { return attributes().customAttribute; }
-    void setCustomAttribute(std::optional<NSTextAttribute> one) { set(&Attributes::customAttribute, std::move(one)); }
+    virtual void setCustomAttribute(std::optional<NSTextAttribute> attribute) {
+        set(&Attributes::customAttribute, std::move(attribute));
+    }
 
     /// The size of the font, or 0 without one. A new size is animated in a group that allows implicit animation.
     CGFloat animatableFontSize() const;
-    void setAnimatableFontSize(CGFloat size);
+    virtual void setAnimatableFontSize(CGFloat size);
 
     /// Takes the alignment, the colour, the font and the letter spacing of `style`, and nothing else of it.
     void apply(const NRUKFontSettings& style);
@@ -112,27 +116,27 @@ public:
 
     /// Layout hears of these three only with the next change of the text, its attributes or the frame.
     NRUKLayoutRoundingRule layoutRoundingRule() const { return layoutRoundingRule_; }
-    void setLayoutRoundingRule(NRUKLayoutRoundingRule rule);
+    virtual void setLayoutRoundingRule(NRUKLayoutRoundingRule rule);
     NRUKLabelVerticalAlignment verticalAlignment() const { return verticalAlignment_; }
-    void setVerticalAlignment(NRUKLabelVerticalAlignment alignment);
+    virtual void setVerticalAlignment(NRUKLabelVerticalAlignment alignment);
     CGFloat lineFragmentPadding() const { return lineFragmentPadding_; }
-    void setLineFragmentPadding(CGFloat padding);
+    virtual void setLineFragmentPadding(CGFloat padding);
 
     NRUKLabelDrawingOptions drawingOptions() const { return drawingOptions_; }
-    void setDrawingOptions(NRUKLabelDrawingOptions options);
+    virtual void setDrawingOptions(NRUKLabelDrawingOptions options);
 
     /// Room around the text for the label's font. It counts only while `useNSTextFieldSync` is false.
     const TextPadding& topTextPadding() const { return topTextPadding_; }
-    void setTopTextPadding(TextPadding padding);
+    virtual void setTopTextPadding(TextPadding padding);
     const TextPadding& bottomTextPadding() const { return bottomTextPadding_; }
-    void setBottomTextPadding(TextPadding padding);
+    virtual void setBottomTextPadding(TextPadding padding);
 
     /// Whether the text is placed as a text field places it: with the text field's offsets, and with one paragraph
     /// style throughout, in the label's alignment. Text with attachments never is, whatever was asked for.
     bool useNSTextFieldSync() const;
     void setUseNSTextFieldSync(bool synchronizes) { setShouldUseNSTextFieldSync(synchronizes); }
     bool shouldUseNSTextFieldSync() const { return shouldUseNSTextFieldSync_; }
-    void setShouldUseNSTextFieldSync(bool synchronizes);
+    virtual void setShouldUseNSTextFieldSync(bool synchronizes);
 
     /// The room above and below the text, by the last measurement.
     virtual CGFloat verticalAlignmentTopOffset() const;

@@ -4,6 +4,7 @@
 #include "NuvriUIKit/style/fonts/NRUKNSControl+Fonts.h"
 #include "NuvriUIKit/text/NRUKNSTextField+Extensions.h"
 #include "platform/controls/text/NSTextField.h"
+#include "platform/core/NSCoder.h"
 
 #include <utility>
 
@@ -18,6 +19,22 @@ void NRUKLabelWithExpansionTooltip::Style::apply(NRUKFontSettings fontSettings) 
 NRUKLabelWithExpansionTooltip::NRUKLabelWithExpansionTooltip(CGRect frame)
     : NRUKStatefulView(frame), label_(make<NSTextField>()), style_(make<Style>()) {
     style_->setComponent(this);
+}
+
+void NRUKLabelWithExpansionTooltip::initWithCoder(NSCoder& coder) {
+    NRUKStatefulView::initWithCoder(coder);
+    if (const auto text = coder.decodeString("stringValue"))
+        setStringValue(*text);
+    if (const auto shows = coder.decodeBool("showTooltipWhenNotTruncated"))
+        setShowTooltipWhenNotTruncated(*shows);
+}
+
+void NRUKLabelWithExpansionTooltip::didConstruct() {
+    NRUKStatefulView::didConstruct();
+    setup();
+}
+
+void NRUKLabelWithExpansionTooltip::setup() {
     setShouldShowTooltip(weakly(this, &NRUKLabelWithExpansionTooltip::wantsTooltip));
     setupAsLabel(*label_);
     label_->setLineBreakMode(NSLineBreakMode::byTruncatingMiddle);

@@ -27,6 +27,7 @@ public:
     };
 
     explicit NRUKLabelWithExpansionTooltip(CGRect frame = {});
+    void initWithCoder(NSCoder& coder) override;
 
     Style& style() const { return *style_; }
 
@@ -34,9 +35,13 @@ public:
     void setStringValue(std::string_view text);
 
     bool showTooltipWhenNotTruncated() const { return showTooltipWhenNotTruncated_; }
-    void setShowTooltipWhenNotTruncated(bool shows) { showTooltipWhenNotTruncated_ = shows; }
+    virtual void setShowTooltipWhenNotTruncated(bool shows) { showTooltipWhenNotTruncated_ = shows; }
 
     void updateLayer() override;
+
+protected:
+    void didConstruct() override;
+    virtual void setup();
 
 private:
     void updateStyle();

@@ -55,9 +55,7 @@ Ref<NRUKStackButton> NRUKCardSelectionDesigner::selectionViewCreateButton(NRUKSe
 
 void NRUKCardSelectionDesigner::selectionViewDidChangeState(NRUKSelectionView& view, NRUKStackButton& button,
                                                             const Option&, OptionState state) {
-    button.setEnabled(state.enabled);
-    if (auto* label = button.firstTitleLabel())
-        label->style().apply(cardFonts(view, state.selected));
+    showState(button, state.enabled, cardFonts(view, state.selected));
     button.style().apply(cardLook(view, state.selected));
 }
 

@@ -10,8 +10,11 @@
 #include <utility>
 
 namespace NuvriUIKit {
+namespace {
 
 namespace Tokens = NRUKComponentTypeSettings::NRUKCardSelectionVisualOverlay;
+
+}  // namespace
 
 struct CardSelectionStroke {
     Ref<NSColor> color = NRUKTheme::onBackground();

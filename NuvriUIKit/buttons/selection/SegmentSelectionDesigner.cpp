@@ -3,9 +3,12 @@
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+Selection.h"
 
 namespace NuvriUIKit {
+namespace {
 
 using namespace designing;
 namespace Tokens = NRUKComponentTypeSettings::NRUKSegmentedButton;
+
+}  // namespace
 
 NRUKSegmentSelectionDesigner& NRUKSegmentSelectionDesigner::shared() {
     static auto& instance = immortal(make<NRUKSegmentSelectionDesigner>());
@@ -33,9 +36,8 @@ Ref<NRUKStackButton> NRUKSegmentSelectionDesigner::selectionViewCreateButton(NRU
 
 void NRUKSegmentSelectionDesigner::selectionViewDidChangeState(NRUKSelectionView& view, NRUKStackButton& button,
                                                                const Option&, OptionState state) {
-    button.setEnabled(state.enabled);
-    if (auto* label = button.firstTitleLabel())
-        label->style().apply(titleFont(view, state.selected, Tokens::buttonActivatingFont, Tokens::buttonNormalFont));
+    showState(button, state.enabled,
+              titleFont(view, state.selected, Tokens::buttonActivatingFont, Tokens::buttonNormalFont));
 }
 
 }  // namespace NuvriUIKit

@@ -50,9 +50,8 @@ Ref<NRUKStackButton> NRUKTabSelectionDesigner::selectionViewCreateButton(NRUKSel
 
 void NRUKTabSelectionDesigner::selectionViewDidChangeState(NRUKSelectionView& view, NRUKStackButton& button,
                                                            const Option&, OptionState state) {
-    button.setEnabled(state.enabled);
-    if (auto* label = button.firstTitleLabel())
-        label->style().apply(titleFont(view, state.selected, Tokens::buttonActivatingFont, Tokens::buttonNormalFont));
+    showState(button, state.enabled,
+              titleFont(view, state.selected, Tokens::buttonActivatingFont, Tokens::buttonNormalFont));
 }
 
 }  // namespace NuvriUIKit

@@ -52,7 +52,7 @@ public:
 
     /// Hears of the user's steps, and not of what the program sets.
     const OptionCallback& selectedOptionChangedCallback() const { return selectedOptionChangedCallback_; }
-    void setSelectedOptionChangedCallback(OptionCallback callback) {
+    virtual void setSelectedOptionChangedCallback(OptionCallback callback) {
         selectedOptionChangedCallback_ = std::move(callback);
     }
 

@@ -27,7 +27,10 @@ void NRUKStepperButton::stateChanged(States state) {
     arrowView_->stateChanged(state);
 }
 
-NRUKStepper::NRUKStepper(CGRect frame) : NRUKStatefulView(frame), buttonColor_(foreground(ControlStyle::secondary)) {
+NRUKStepper::NRUKStepper(CGRect frame) : NRUKStatefulView(frame), buttonColor_(foreground(ControlStyle::secondary)) {}
+
+void NRUKStepper::didConstruct() {
+    NRUKStatefulView::didConstruct();
     setupStepper();
 }
 

@@ -42,7 +42,7 @@ public:
 
     /// Held weakly.
     NRUKStepperDelegate* delegate() const { return delegate_.get(); }
-    void setDelegate(Weak<NRUKStepperDelegate> delegate) { delegate_ = std::move(delegate); }
+    virtual void setDelegate(Weak<NRUKStepperDelegate> delegate) { delegate_ = std::move(delegate); }
 
     /// The tint of an arrow in each of its states. Until it is first set, the arrows are tinted as in a plain button.
     const NRUKStatefulSettings<NSColor>& buttonColor() const { return buttonColor_; }
@@ -60,10 +60,13 @@ public:
     NRUKStepperButton* accessibilityIncrementButton() const override { return increaseButton_.get(); }
     NRUKStepperButton* accessibilityDecrementButton() const override { return decreaseButton_.get(); }
 
+protected:
+    void didConstruct() override;
+    virtual void setupStepper();
+
 private:
     using Step = void (NRUKStepperDelegate::*)(NRUKStepper&);
 
-    void setupStepper();
     void applyButtonColor();
     void report(Step step);
 

@@ -2,6 +2,7 @@
 
 #include "NuvriUIKit/foundation/extensions/NRUKAccessibility.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Buttons.h"
+#include "platform/core/NSCoder.h"
 
 namespace NuvriUIKit {
 namespace {
@@ -19,11 +20,22 @@ NRUKAnimatedToggleState busyFrom(bool selected) {
 
 }  // namespace
 
+void NRUKAnimatedToggleButton::initWithCoder(NSCoder& coder) {
+    NRUKStatefulView::initWithCoder(coder);
+    if (const auto text = coder.decodeString("onText"))
+        setOnText(*text);
+    if (const auto text = coder.decodeString("offText"))
+        setOffText(*text);
+    if (const auto selected = coder.decodeBool("isSelected"))
+        setSelected(*selected, {.animated = false});
+}
+
 bool NRUKAnimatedToggleButton::isSelected() const {
     return toggleState_ == on || toggleState_ == busyOn;
 }
 
 void NRUKAnimatedToggleButton::setSelected(bool selected, Transition transition) {
+    const Ref keep = this;
     setToggleState(restingOn(selected), transition);
     initializedState_ = true;
 }

@@ -40,6 +40,7 @@ public:
     };
 
     explicit NRUKAnimatedToggleButton(CGRect frame = {});
+    void initWithCoder(NSCoder& coder) override;
 
     Style& style() const { return *style_; }
 
@@ -60,7 +61,7 @@ public:
     /// Whether the user's action makes the switch busy instead of flipping it. The action then finds the switch on its
     /// old side, and the user is ignored until the host calls `finishBusy`.
     bool useBusyStates() const { return useBusyStates_; }
-    void setUseBusyStates(bool uses) { useBusyStates_ = uses; }
+    virtual void setUseBusyStates(bool uses) { useBusyStates_ = uses; }
 
     /// Shown beside the knob, in fonts that are clear unless the design tokens or the style say otherwise.
     std::string onText() const;
@@ -70,11 +71,11 @@ public:
 
     /// What a screen reader says when the switch becomes busy, and at each outcome of `finishBusy`.
     const std::optional<std::string>& accAnnounceBusy() const { return accAnnounceBusy_; }
-    void setAccAnnounceBusy(std::optional<std::string> words) { accAnnounceBusy_ = std::move(words); }
+    virtual void setAccAnnounceBusy(std::optional<std::string> words) { accAnnounceBusy_ = std::move(words); }
     const std::optional<std::string>& accAnnounceSuccess() const { return accAnnounceSuccess_; }
-    void setAccAnnounceSuccess(std::optional<std::string> words) { accAnnounceSuccess_ = std::move(words); }
+    virtual void setAccAnnounceSuccess(std::optional<std::string> words) { accAnnounceSuccess_ = std::move(words); }
     const std::optional<std::string>& accAnnounceFailure() const { return accAnnounceFailure_; }
-    void setAccAnnounceFailure(std::optional<std::string> words) { accAnnounceFailure_ = std::move(words); }
+    virtual void setAccAnnounceFailure(std::optional<std::string> words) { accAnnounceFailure_ = std::move(words); }
 
     bool shouldUserEventPerformAction() const override { return !(useBusyStates_ && isBusy()); }
     bool shouldUserEventChangeSelection() const override { return !useBusyStates_; }

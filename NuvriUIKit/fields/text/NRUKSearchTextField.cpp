@@ -79,11 +79,11 @@ NRUKSearchTextField::NRUKSearchTextField(CGRect frame)
 
 void NRUKSearchTextField::didConstruct() {
     NRUKStackButton::didConstruct();
-    setup();
     applyStyle();
 }
 
 void NRUKSearchTextField::setup() {
+    NRUKStackButton::setup();
     focus().setEnableFullKeyboardFocus(false);
     inputField_->focus().setDelegate(this);
     TypingArea::setUp(*inputField_, *this);

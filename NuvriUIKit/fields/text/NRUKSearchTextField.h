@@ -91,11 +91,11 @@ public:
 
 protected:
     void didConstruct() override;
+    void setup() override;
 
 private:
     class SearchDebouncer;
 
-    void setup();
     void applyStyle();
     void updateFocusStyle();
     void updateTextStyle();

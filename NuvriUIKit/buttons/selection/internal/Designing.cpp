@@ -61,6 +61,12 @@ Ref<NRUKStackButton> makeFittingButton(const NRUKSelectionOptionProtocol& option
     return button;
 }
 
+void showState(NRUKStackButton& button, bool enabled, NRUKStatefulLabel::Fonts titleFonts) {
+    button.setEnabled(enabled);
+    if (auto* label = button.firstTitleLabel())
+        label->style().apply(std::move(titleFonts));
+}
+
 NRUKFontSettings titleFont(const NRUKSelectionView& view, bool selected, const FontToken& activating,
                            const FontToken& normal) {
     return selected ? styleValue(view, "buttonActivatingFont", activating, sizeOf(view))

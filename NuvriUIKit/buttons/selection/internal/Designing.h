@@ -42,6 +42,9 @@ Ref<NRUKStackButton> makePlainButton(const NRUKSelectionOptionProtocol& option);
 Ref<NRUKStackButton> makeFittingButton(const NRUKSelectionOptionProtocol& option, Control::Style style,
                                        const NRUKSimpleButton::Look& look);
 
+/// Enables or disables the button, and gives its title, if it has one, these fonts.
+void showState(NRUKStackButton& button, bool enabled, NRUKStatefulLabel::Fonts titleFonts);
+
 /// The font of a tab or a segment.
 NRUKFontSettings titleFont(const NRUKSelectionView& view, bool selected, const FontToken& activating,
                            const FontToken& normal);
