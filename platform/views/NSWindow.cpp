@@ -470,7 +470,7 @@ void NSWindow::selectKeyView(int step) {
     if (step < 0)
         std::ranges::reverse(loop);
     if (const auto position = std::ranges::find(loop, origin); position != loop.end())
-        std::ranges::rotate(loop, position + 1);
+        std::rotate(loop.begin(), position + 1, loop.end());
     for (const auto& view : loop)
         if (view == origin || makeFirstResponder(view.get()) || (focused && firstResponder_ == focused.get()))
             return;
