@@ -77,10 +77,14 @@ bool NRUKTriggerView::fireAndRemainHeld() {
 bool NRUKTriggerView::isStillHeld() {
     if (hold_->input == HeldBy::key || window()->isMouseDown())
         return true;
+    endPress(restingState());
+    return false;
+}
+
+void NRUKTriggerView::endPress(States next) {
     endHold();
     if (state() == States::pressed)
-        setState(restingState());
-    return false;
+        setState(next);
 }
 
 void NRUKTriggerView::setEnabled(bool enabled) {
@@ -101,7 +105,7 @@ void NRUKTriggerView::setHidden(bool hidden) {
 }
 
 void NRUKTriggerView::viewWillMoveToWindow(NSWindow*) {
-    endHold();
+    endPress(States::normal);
 }
 
 void NRUKTriggerView::updateTrackingAreas() {

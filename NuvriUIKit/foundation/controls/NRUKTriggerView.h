@@ -58,6 +58,7 @@ private:
 
     void beginHold(HeldBy input);
     void endHold() { hold_ = nullptr; }
+    void endPress(States next);
     bool fireAndRemainHeld();
     bool isStillHeld();
     void beginFireUserActions();

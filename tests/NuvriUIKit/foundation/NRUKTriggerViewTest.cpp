@@ -103,6 +103,7 @@ TEST_F(TriggerViewTest, AHeldButtonOutlastsTheFocusAndPausesWhileDisabled) {
 TEST_F(TriggerViewTest, LeavingTheWindowEndsTheRepetitionAndFreesTheView) {
     ui.press(*trigger);
     trigger->removeFromSuperview();
+    EXPECT_EQ(trigger->state(), NRUKStatefulViewStates::normal);
     content().addSubview(trigger);
     EXPECT_EQ(laterFires(), 0);
     ui.release();
