@@ -12,6 +12,9 @@ namespace {
 
 namespace Tokens = NRUKStyleGuide::NRUKSearchTextField;
 
+// A timer may fire a hair early, and one set for the rest would do so again and again.
+constexpr NSTimeInterval negligibleTime = 1e-6;
+
 }  // namespace
 
 /// Runs its block once a delay has passed since the last request. A request does not move a timer that is running:
@@ -37,7 +40,7 @@ private:
 
     void fire() {
         const NSTimeInterval remaining = base_ + delay - NSRunLoop::main().now();
-        if (remaining <= 0)
+        if (remaining < negligibleTime)
             block_();
         else if (!timer_)
             timer_ = NSTimer::scheduled({.interval = remaining}, weakly(this, &SearchDebouncer::timerExpired));

@@ -70,6 +70,14 @@ TEST_F(NRUKSearchTextFieldTest, DelayRunsFromTheLastKeyWhateverTheWallClockDoes)
     EXPECT_EQ(log->take(), (Notices{"submit", "block abc"}));
 }
 
+TEST_F(NRUKSearchTextFieldTest, ATimerThatRoundingBringsForwardEndsTheDelay) {
+    field->setContinuousSubmit(true);
+    ui.click(input());
+    ui.type("a");
+    ui.advance(1s - 1ns);
+    EXPECT_EQ(log->take(), (Notices{"begin", "submit", "block a"}));
+}
+
 TEST_F(NRUKSearchTextFieldTest, OnlyCancellingCallsOffADelayedSubmission) {
     const std::pair<Callback<void()>, Notices> cases[] = {
         {[&] { ui.key(KeyCode::return_); }, {"block a", "block a"}},
