@@ -105,6 +105,13 @@ Ref<NSView> hostsViewAround(NSView* view) {
     return outermost;
 }
 
+void flipEnabled(NSView& view) {
+    if (auto* control = as<NSControl>(&view))
+        control->setEnabled(!control->isEnabled());
+    else if (auto* field = as<NRUKNamedTextField>(&view))
+        field->setEnabled(!field->isEnabled());
+}
+
 void readAll(const NSAccessibilityElement& element) {
     element.accessibilityRole();
     element.accessibilityTitle();
@@ -134,11 +141,13 @@ std::string RandomDriver::play() {
                             NSWindowWillCloseNotification, NSViewBoundsDidChangeNotification})
         observations_.push_back(NotificationCenter::default_().addObserver(
             name, nullptr, [this, name](const NSNotification&) { meddleFromCallback(name, nullptr, 20); }));
+    eavesdropper_ = make<Eavesdropper>(weakly(this, &RandomDriver::hear));
     awaitInnerLoop();
 
     std::string fault;
     while (fault.empty() && played_ < round_.events) {
         mayMeddle_ = true;
+        nosiness_ = oneIn(3) ? 8 : 1;
         for (const int end = std::min(played_ + eventsBetweenChecks, round_.events); played_ < end;) {
             if (!window_ || !window_->isVisible())
                 openWindow();
@@ -233,18 +242,10 @@ RandomDriver::Targets RandomDriver::targetsIn(NSView& root) {
     return controls.size() > 1 ? controls : others;
 }
 
-// Listens wherever a host may, without taking the place of another listener.
 void RandomDriver::watch(NSView& view) {
     if (std::exchange(known_[&view], &view))
         return;
-    if (auto* control = as<NSControl>(&view); control && !control->action() && !as<NSScroller>(control)) {
-        control->setTarget(this);
-        control->setAction(&RandomDriver::controlDidAct);
-    }
-    if (auto* stateful = as<NRUKStatefulView>(&view))
-        stateful->delegates().add(this);
-    if (auto* focusable = as<NRUKKeyFocusable>(&view); focusable && !focusable->focus().delegate())
-        focusable->focus().setDelegate(this);
+    eavesdropper_->listenTo(view);
 
     // Some pages put a control into the pressed state just to show it.
     if (auto* control = as<NRUKInteractiveControl>(&view);
@@ -275,6 +276,7 @@ void RandomDriver::aim() {
     const bool aimsAtChild = front && front != window_ && !oneIn(5);
     if (!aimsAtChild && (std::ranges::none_of(targets_, isInSight) || oneIn(40)))
         targets_ = targetsIn(*window_->contentView());
+    mostTargets_ = std::max(mostTargets_, targets_.size());
     const auto candidates = aimsAtChild ? targetsIn(*front->contentView()) : targets_;
     if (!candidates.empty())
         target_ = oneIn(20) ? oneOfEachClassAlike(candidates) : oneInSight(candidates);
@@ -449,7 +451,7 @@ void RandomDriver::meddleFromTimer() {
 }
 
 void RandomDriver::meddleFromCallback(std::string_view occasion, NSView* sender, std::size_t rarity) {
-    if (!mayMeddle_ || !window_ || !oneIn(rarity))
+    if (!mayMeddle_ || !window_ || !oneIn(std::max<std::size_t>(rarity / nosiness_, 2)))
         return;
     // From within a menu, it is the control that opened it that gets changed.
     if (sender && hostsViewAround(sender))
@@ -460,12 +462,11 @@ void RandomDriver::meddleFromCallback(std::string_view occasion, NSView* sender,
 }
 
 void RandomDriver::disable() {
-    const Ref control = as<NSControl>(hostsViewAround(target_.get()));
-    if (!control)
+    const Ref view = hostsViewAround(target_.get());
+    if (!view)
         return;
-    const bool was = control->isEnabled();
-    undos_.push_back(weakly(control.get(), [was](NSControl& self) { self.setEnabled(was); }));
-    control->setEnabled(!was);
+    undos_.push_back(weakly(view.get(), &flipEnabled));
+    flipEnabled(*view);
 }
 
 void RandomDriver::hide() {
@@ -489,7 +490,7 @@ void RandomDriver::remove() {
             wrap(&superview, child);
     };
     // Without an undo, the superview is the last owner.
-    if (!oneIn(3))
+    if (oneIn(2))
         undos_.push_back([putBack = weakly(view->superview(), putBack), child = Ref(view)] { putBack(child); });
     view->removeFromSuperview();
 }
@@ -519,19 +520,18 @@ void RandomDriver::undo() {
     oldest();
 }
 
-void RandomDriver::controlDidAct(NSView& sender) {
-    ++actionCount_;
-    if (hostsViewAround(&sender))
-        lastToAct_ = &sender;
-    meddleFromCallback("action", &sender, 8);
-}
-
-void RandomDriver::stateDidChange(NRUKStatefulViewStates, NRUKStatefulView& view) {
-    meddleFromCallback("state delegate", &view, 40);
-}
-
-void RandomDriver::viewDidChangeFocus(NSView& view, bool) {
-    meddleFromCallback("focus delegate", &view, 15);
+void RandomDriver::hear(Eavesdropper::Call call, NSView& sender) {
+    using enum Eavesdropper::Call;
+    switch (call) {
+    case state: return meddleFromCallback("state delegate", &sender, 40);
+    case focus: return meddleFromCallback("focus delegate", &sender, 16);
+    case change: return meddleFromCallback("change callback", &sender, 8);
+    case action:
+        ++actionCount_;
+        if (hostsViewAround(&sender))
+            lastToAct_ = &sender;
+        return meddleFromCallback("action", &sender, 8);
+    }
 }
 
 void RandomDriver::letGo() {
@@ -562,9 +562,12 @@ std::string RandomDriver::findRestlessControl() {
 
     // The keyboard may have led to another page, and the host may have left little of this one.
     const auto isLeft = [](const Weak<NSView>& view) { return view && view.get()->window(); };
-    if (2 * std::size_t(std::ranges::count_if(targets_, isLeft)) < targets_.size() ||
-        !window_->title().starts_with(round_.page.title))
+    if (2 * std::size_t(std::ranges::count_if(targets_, isLeft)) < mostTargets_ ||
+        !window_->title().starts_with(round_.page.title)) {
         rebuildPage();
+        targets_.clear();
+        mostTargets_ = 0;
+    }
     return {};
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "NuvriUIKit/foundation/controls/NRUKStatefulView.h"
 #include "examples/gallery/window/GalleryWindow.h"
 #include "platform/core/NotificationCenter.h"
 #include "platform/headless/Headless.h"
+#include "tests/examples/Eavesdropper.h"
 
 #include <deque>
 #include <map>
@@ -13,7 +13,7 @@
 namespace Gallery {
 
 /// Plays an erratic user and a meddling host against one page of the gallery. The same seed plays the same events.
-class RandomDriver final : public NSObject, public NRUKStatefulViewDelegate, public NRUKKeyFocusControllerDelegate {
+class RandomDriver final : public NSObject {
 public:
     struct Round {
         const Page& page;
@@ -89,10 +89,7 @@ private:
     void closeFrontWindow();
     void rebuildPage();
     void undo();
-
-    void controlDidAct(NSView& sender);
-    void stateDidChange(NRUKStatefulViewStates, NRUKStatefulView& view) override;
-    void viewDidChangeFocus(NSView& view, bool) override;
+    void hear(Eavesdropper::Call call, NSView& sender);
 
     void letGo();
     std::string findRestlessControl();
@@ -105,7 +102,9 @@ private:
 
     Ref<GalleryWindow> window_;
     std::vector<Ref<NSObservation>> observations_;
+    Ref<Eavesdropper> eavesdropper_;
     Targets targets_;
+    std::size_t mostTargets_ = 0;
     std::map<const NSView*, Weak<NSView>> known_;
     std::vector<Weak<NRUKInteractiveControl>> pressable_;
     Weak<NSView> target_;
@@ -115,6 +114,8 @@ private:
     std::optional<std::uint16_t> heldKey_;
     std::deque<Callback<void()>> undos_;
     bool mayMeddle_ = false;
+    /// By how much the host is more given to meddling from callbacks than usual.
+    std::size_t nosiness_ = 1;
 };
 
 }  // namespace Gallery

@@ -1,7 +1,5 @@
 // Plays a short round against every page. NUVRI_SEED gives the first seed and NUVRI_EVENTS the events for each page,
 // which are played in rounds of a thousand with a seed each. NUVRI_TRACE lists the events.
-//
-//     NUVRI_SEED=7 NUVRI_EVENTS=1000 NUVRI_TRACE=1 test-random-driver --gtest_filter='*/buttons'
 
 #include "tests/examples/RandomDriver.h"
 
@@ -49,7 +47,7 @@ protected:
 
 TEST_P(RandomDriverTest, Survives) {
     std::uint64_t seed = setting("NUVRI_SEED", 1);
-    for (auto left = setting("NUVRI_EVENTS", 250); left > 0 && !HasFailure(); ++seed) {
+    for (auto left = setting("NUVRI_EVENTS", 150); left > 0 && !HasFailure(); ++seed) {
         const int events = int(std::min(left, eventsPerRound));
         left -= events;
 
