@@ -218,9 +218,11 @@ void NRUKSelectionView::updateActiveView(NSTimeInterval duration) {
     activatingConstraints_ = sameEdges(*activeView_, *button, NSLayoutPriorities::defaultHigh);
     addConstraints(activatingConstraints_);
     if (enableActivationAnimation_ && duration > 0)
-        NRUKAnimate(duration, CAMediaTimingFunctions::easeOut, [this] { layoutSubtreeIfNeeded(); });
-    else
-        layoutSubtreeIfNeeded();
+        return NRUKAnimate(duration, CAMediaTimingFunctions::easeOut, [this] { layoutSubtreeIfNeeded(); });
+
+    // Layout alone would let an unfinished slide go on.
+    activeView_->layer().removeAnimation("position");
+    layoutSubtreeIfNeeded();
 }
 
 }  // namespace NuvriUIKit
