@@ -48,10 +48,10 @@ CGPath dropShapePath(CGFloat lineWidth, CGFloat dropWidth) {
     return drop;
 }
 
-bool isMirrored(Bar::Direction direction, NSUserInterfaceLayoutDirection layout) {
+bool isMirrored(Bar::Direction direction) {
     switch (direction) {
-    case Bar::Direction::natural: return layout == NSUserInterfaceLayoutDirection::rightToLeft;
-    case Bar::Direction::invertedNatural: return layout != NSUserInterfaceLayoutDirection::rightToLeft;
+    case Bar::Direction::natural: return isInterfaceRightToLeft();
+    case Bar::Direction::invertedNatural: return !isInterfaceRightToLeft();
     case Bar::Direction::leftToRight: return false;
     case Bar::Direction::rightToLeft: break;
     }
@@ -220,7 +220,7 @@ void NRUKLinearProgressView::progressDidChange() {
 
 void NRUKLinearProgressView::applyDirection() {
     const CATransaction::WithoutActions atOnce;
-    const auto transform = CATransform3D::scale(isMirrored(direction_, userInterfaceLayoutDirection()) ? -1 : 1, 1, 1);
+    const auto transform = CATransform3D::scale(isMirrored(direction_) ? -1 : 1, 1, 1);
     backgroundLook_.rootLayer->setTransform(transform);
     progressLook_.rootLayer->setTransform(transform);
 }

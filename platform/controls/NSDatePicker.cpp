@@ -41,9 +41,7 @@ public:
         : editor_(*picker.editor_), layout_(styledText(picker), {.isSingleLine = true}) {
         const CGRect room = picker.bounds().insetBy(picker.padding().width, 0);
         const CGRect used = layout_.usedRect();
-        const bool isMirrored =
-            InterfaceEnvironment::current().layoutDirection == NSUserInterfaceLayoutDirection::rightToLeft;
-        origin_.x = isMirrored ? room.maxX() - used.maxX() : room.minX() - used.minX();
+        origin_.x = isInterfaceRightToLeft() ? room.maxX() - used.maxX() : room.minX() - used.minX();
         origin_.y = std::floor((picker.bounds().height() - used.height()) / 2);
     }
 

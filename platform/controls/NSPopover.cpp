@@ -22,8 +22,9 @@ public:
         layer().setCornerRadius(cornerRadius);
         layer().setMasksToBounds(true);
         layer().setBorderWidth(1);
-        if (content->translatesAutoresizingMaskIntoConstraints())
-            setFrameSize(content->frame().size);
+
+        // For content whose constraints give it no size.
+        setFrameSize(content->frame().size);
         content->setTranslatesAutoresizingMaskIntoConstraints(false);
         addSubview(content);
         for (const char* format : {"H:|[content]|", "V:|[content]|"})
@@ -65,8 +66,9 @@ private:
         for (const NSWindow* window = event.window.get(); window; window = window->parentWindow())
             if (window == this)
                 return NSEventMonitor::Verdict::pass;
+        const auto verdict = isVisible() ? NSEventMonitor::Verdict::swallow : NSEventMonitor::Verdict::pass;
         close();
-        return NSEventMonitor::Verdict::swallow;
+        return verdict;
     }
 
     Ref<NSPopover> popover_;
@@ -103,6 +105,8 @@ void NSPopover::show(const CGRect& rect, NSView& view, NSRectEdge preferredEdge)
     if (!controller_ || !parent || !backend || isShown())
         return;
     const auto panel = make<PopoverPanel>(this);
+    // The last panel may only be hidden, along with its parent.
+    close();
     panel_ = panel;
     panel->setContentView(make<PopoverFrameView>(&controller_->view()));
     parent->addChildWindow(panel);

@@ -7,4 +7,8 @@ InterfaceEnvironment& InterfaceEnvironment::current() {
     return environment;
 }
 
+bool isInterfaceRightToLeft() {
+    return InterfaceEnvironment::current().layoutDirection == NSUserInterfaceLayoutDirection::rightToLeft;
+}
+
 }  // namespace NuvriUIKit

@@ -23,4 +23,7 @@ struct InterfaceEnvironment {
     bool operator==(const InterfaceEnvironment&) const = default;
 };
 
+/// Whether the application's layout direction is right to left.
+bool isInterfaceRightToLeft();
+
 }  // namespace NuvriUIKit

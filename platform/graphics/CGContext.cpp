@@ -174,10 +174,6 @@ void CGContext::setLineJoin(CGLineJoin join) {
     canvas_->state().strokeStyle.join = join;
 }
 
-void CGContext::setMiterLimit(CGFloat limit) {
-    canvas_->state().strokeStyle.miterLimit = limit;
-}
-
 void CGContext::setLineDash(CGFloat phase, std::span<const CGFloat> lengths) {
     canvas_->state().dashes = DashPattern(lengths, phase);
 }
@@ -219,10 +215,6 @@ void CGContext::setShouldSubpixelPositionFonts(bool positions) {
 
 CGFontRendering CGContext::fontRendering() const {
     return canvas_->state().fontRendering;
-}
-
-void CGContext::beginPath() {
-    devicePath_ = {};
 }
 
 void CGContext::moveTo(CGPoint point) {
@@ -332,14 +324,6 @@ void CGContext::clip(const Region& region) {
 
 void CGContext::clip(const CGPath& path, CGPathFillRule rule) {
     canvas_->clip(path.transformed(canvas_->state().transform), rule);
-}
-
-void CGContext::clipToMask(const CGRect& rect, const Bitmap& mask) {
-    const CGAffineTransform& transform = canvas_->state().transform;
-    if (const auto paint = bitmapPainter(mask, rect, transform))
-        canvas_->clipToMask(transform.apply(rect), paint);
-    else
-        clip(CGRect{});
 }
 
 CGRect CGContext::boundingBoxOfClipPath() const {

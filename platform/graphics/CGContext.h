@@ -99,7 +99,6 @@ public:
     void setLineWidth(CGFloat width);
     void setLineCap(CGLineCap cap);
     void setLineJoin(CGLineJoin join);
-    void setMiterLimit(CGFloat limit);
 
     /// A pattern that cannot be followed (empty, negative, summing to zero) draws solid lines.
     void setLineDash(CGFloat phase, std::span<const CGFloat> lengths);
@@ -119,7 +118,6 @@ public:
     CGFontRendering fontRendering() const;
 
     /// The current path takes each piece through the transform of that moment. Filling, stroking and clipping empty it.
-    void beginPath();
     void moveTo(CGPoint point);
     void addLineTo(CGPoint point);
     void addArc(const CGArc& arc);
@@ -139,9 +137,6 @@ public:
     void clip(const CGRect& rect);
     void clip(const Region& region);
     void clip(const CGPath& path, CGPathFillRule rule = CGPathFillRule::winding);
-
-    /// Lets later drawing through as far as `mask`, stretched over `rect`, is opaque.
-    void clipToMask(const CGRect& rect, const Bitmap& mask);
 
     /// In user space; empty when nothing can be drawn.
     CGRect boundingBoxOfClipPath() const;

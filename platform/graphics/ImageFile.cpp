@@ -1,5 +1,6 @@
 #include "platform/graphics/ImageFile.h"
 
+#include "platform/core/internal/GLibPointers.h"
 #include "platform/graphics/CGContext.h"
 #include "platform/graphics/NSGraphicsContext.h"
 #include "platform/graphics/NSImage.h"
@@ -16,11 +17,7 @@
 namespace NuvriUIKit {
 namespace {
 
-struct ObjectRelease {
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-
-using Pixbuf = std::unique_ptr<GdkPixbuf, ObjectRelease>;
+using Pixbuf = CPointer<GdkPixbuf, g_object_unref>;
 
 struct Decoded {
     Pixbuf pixbuf;
@@ -39,7 +36,7 @@ Decoded decodeFile(const std::string& path, CGFloat longestSide = INFINITY) {
         return {};
 
     // Only JPEG decodes faster at a smaller size, and the loader that scales would pass a PNG that is cut short.
-    const std::unique_ptr<gchar, decltype(&g_free)> formatName(gdk_pixbuf_format_get_name(format), g_free);
+    const GLibString formatName(gdk_pixbuf_format_get_name(format));
     if (std::string_view(formatName.get()) == "jpeg" && longestSide < std::max(size.width, size.height)) {
         const int side = static_cast<int>(longestSide);
         return {Pixbuf(gdk_pixbuf_new_from_file_at_size(path.c_str(), side, side, nullptr)), size};
@@ -125,7 +122,7 @@ Ref<Bitmap> ImageFile::decode(std::span<const std::uint8_t> data, CGFloat scale)
     int rowsRead = 0;
     const auto noteRows =
         +[](GdkPixbufLoader*, int, int top, int, int height, int* rows) { *rows = std::max(*rows, top + height); };
-    const std::unique_ptr<GdkPixbufLoader, ObjectRelease> loader(gdk_pixbuf_loader_new());
+    const CPointer<GdkPixbufLoader, g_object_unref> loader(gdk_pixbuf_loader_new());
     g_signal_connect(loader.get(), "area-updated", G_CALLBACK(noteRows), &rowsRead);
     const bool wasWritten = !data.empty() && gdk_pixbuf_loader_write(loader.get(), data.data(), data.size(), nullptr);
     const bool wasClosed = gdk_pixbuf_loader_close(loader.get(), nullptr);

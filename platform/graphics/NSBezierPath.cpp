@@ -30,9 +30,4 @@ void NSBezierPath::stroke() const {
     }
 }
 
-void NSBezierPath::addClip() const {
-    if (CGContext* context = NSGraphicsContext::currentCGContext())
-        context->clip(path_);
-}
-
 }  // namespace NuvriUIKit

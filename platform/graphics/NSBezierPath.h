@@ -2,8 +2,6 @@
 
 #include "platform/graphics/CGPath.h"
 
-#include <cstddef>
-
 namespace NuvriUIKit {
 
 /// A path of lines and cubic curves that draws itself into the current graphics context. A value.
@@ -15,7 +13,6 @@ public:
     explicit NSBezierPath(const CGPath& path);
 
     const CGPath& cgPath() const { return path_; }
-    std::size_t elementCount() const { return path_.elements().size(); }
     bool isEmpty() const { return path_.isEmpty(); }
     CGPoint currentPoint() const { return path_.currentPoint(); }
     CGRect bounds() const { return path_.boundingBoxOfPath(); }
@@ -33,7 +30,6 @@ public:
 
     void fill() const;
     void stroke() const;
-    void addClip() const;
 
 private:
     CGPath path_;

@@ -82,16 +82,8 @@ Ref<NSColor> NSColor::blue() {
     return plainColor<0x0000FFFF>();
 }
 
-Ref<NSColor> NSColor::systemRed() {
-    return systemColor<0xE8352EFF, 0xF5544CFF>();
-}
-
 Ref<NSColor> NSColor::labelColor() {
     return systemColor<0x000000DB, 0xFFFFFFDB>();
-}
-
-Ref<NSColor> NSColor::secondaryLabelColor() {
-    return systemColor<0x0000008C, 0xFFFFFF94>();
 }
 
 Ref<NSColor> NSColor::placeholderTextColor() {
@@ -120,10 +112,6 @@ Ref<NSColor> NSColor::windowBackgroundColor() {
 
 Ref<NSColor> NSColor::separatorColor() {
     return systemColor<0x0000001F, 0xFFFFFF1F>();
-}
-
-Ref<NSColor> NSColor::controlAccentColor() {
-    return systemColor<0x1C71E0FF, 0x3B8AF2FF>();
 }
 
 Ref<NSColor> NSColor::keyboardFocusIndicatorColor() {

@@ -23,9 +23,7 @@ public:
     static Ref<NSColor> blue();
 
     /// The system colours follow the application's appearance.
-    static Ref<NSColor> systemRed();
     static Ref<NSColor> labelColor();
-    static Ref<NSColor> secondaryLabelColor();
     static Ref<NSColor> placeholderTextColor();
     static Ref<NSColor> disabledControlTextColor();
     static Ref<NSColor> textColor();
@@ -33,7 +31,6 @@ public:
     static Ref<NSColor> selectedTextBackgroundColor();
     static Ref<NSColor> windowBackgroundColor();
     static Ref<NSColor> separatorColor();
-    static Ref<NSColor> controlAccentColor();
     static Ref<NSColor> keyboardFocusIndicatorColor();
 
     /// The value at this moment.

@@ -180,10 +180,6 @@ bool NSImage::draw(const CGRect& rect, NSImageDrawingOptions options) const {
     return drawInContext(current->cgContext(), rect, options);
 }
 
-bool NSImage::drawAt(CGPoint point, const NSImageDrawingOptions& options) const {
-    return draw({point, options.from.isEmpty() ? size() : options.from.size}, options);
-}
-
 Ref<Bitmap> NSImage::bitmap(CGFloat scale) const {
     const auto pixels = make<Bitmap>(size(), scale);
     CGContext context(*pixels);

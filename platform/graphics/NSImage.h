@@ -76,9 +76,8 @@ public:
     /// Stretches the image over `rect` and tells whether it was drawn. Every other way of drawing comes here.
     virtual bool drawInContext(CGContext& context, const CGRect& rect, const NSImageDrawingOptions& options = {}) const;
 
-    /// Draw into the current graphics context, upright even where that is flipped.
+    /// Draws into the current graphics context, upright even where that is flipped.
     bool draw(const CGRect& rect, NSImageDrawingOptions options = {}) const;
-    bool drawAt(CGPoint point, const NSImageDrawingOptions& options = {}) const;
 
     /// The image as it looks now, in new pixels.
     Ref<Bitmap> bitmap(CGFloat scale = 1) const;

@@ -34,11 +34,6 @@ void Region::add(const CGRect& rect) {
     }
 }
 
-void Region::add(const Region& other) {
-    for (const CGRect& rect : other.rects_)
-        add(rect);
-}
-
 CGRect Region::bounds() const {
     CGRect bounds;
     for (const CGRect& rect : rects_)
@@ -46,19 +41,8 @@ CGRect Region::bounds() const {
     return bounds;
 }
 
-bool Region::contains(CGPoint point) const {
-    return std::ranges::any_of(rects_, [point](const CGRect& rect) { return rect.contains(point); });
-}
-
 bool Region::intersects(const CGRect& rect) const {
     return std::ranges::any_of(rects_, [&rect](const CGRect& own) { return own.intersects(rect); });
-}
-
-Region Region::intersection(const CGRect& rect) const {
-    Region region;
-    for (const CGRect& own : rects_)
-        region.add(own.intersection(rect));
-    return region;
 }
 
 }  // namespace NuvriUIKit

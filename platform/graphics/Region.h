@@ -16,15 +16,12 @@ public:
 
     /// Ignores a rectangle that is empty or not finite.
     void add(const CGRect& rect);
-    void add(const Region& other);
     void clear() { rects_.clear(); }
 
     bool isEmpty() const { return rects_.empty(); }
     std::span<const CGRect> rects() const { return rects_; }
     CGRect bounds() const;
-    bool contains(CGPoint point) const;
     bool intersects(const CGRect& rect) const;
-    Region intersection(const CGRect& rect) const;
 
 private:
     std::vector<CGRect> rects_;

@@ -32,10 +32,6 @@ Ref<NSFont> NSFont::withSize(CGFloat size) const {
     return make<NSFont>(face_, size);
 }
 
-Ref<NSFont> NSFont::withTraits(NSFontSymbolicTraits traits) const {
-    return make<NSFont>(FontCatalogue::shared().faceWithTraits(face_, traits), size_);
-}
-
 const std::string& NSFont::fontName() const {
     return face_.name;
 }
@@ -54,10 +50,6 @@ CGFloat NSFont::ascender() const {
 
 CGFloat NSFont::descender() const {
     return face_.descender * size_;
-}
-
-CGFloat NSFont::capHeight() const {
-    return face_.capHeight * size_;
 }
 
 CGFloat NSFont::leading() const {

@@ -37,9 +37,6 @@ public:
 
     Ref<NSFont> withSize(CGFloat size) const;
 
-    /// The closest face that has these traits besides its own.
-    Ref<NSFont> withTraits(NSFontSymbolicTraits traits) const;
-
     /// The PostScript name by which the font was found.
     const std::string& fontName() const;
     const std::string& familyName() const;
@@ -49,7 +46,6 @@ public:
     /// Heights above the baseline, so the descender is negative.
     CGFloat ascender() const;
     CGFloat descender() const;
-    CGFloat capHeight() const;
 
     /// The gap that the designer asks for between lines.
     CGFloat leading() const;

@@ -74,7 +74,6 @@ public:
 
     bool usesFontLeading() const { return usesFontLeading_; }
     void setUsesFontLeading(bool uses) { usesFontLeading_ = uses; }
-    CGFloat defaultLineHeight(const NSFont& font) const { return TextLayout::lineHeight(font, usesFontLeading_); }
 
     /// Lays the text out now, if anything has changed, and keeps its glyphs cached. Every query does so too.
     void ensureLayout() const { layout(); }

@@ -12,10 +12,6 @@ namespace {
 
 using Character = TextLayout::Character;
 
-bool isInterfaceRightToLeft() {
-    return InterfaceEnvironment::current().layoutDirection == NSUserInterfaceLayoutDirection::rightToLeft;
-}
-
 /// The characters of a run from left to right, with their widths but not yet their places.
 std::vector<Character> measureCharacters(const ShapedRun& run, std::string_view text) {
     std::vector<Character> characters;

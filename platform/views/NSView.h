@@ -157,9 +157,6 @@ public:
     void setShadow(std::optional<NSShadow> shadow);
 
     NSAppearance effectiveAppearance() const { return InterfaceEnvironment::current().appearance; }
-    NSUserInterfaceLayoutDirection userInterfaceLayoutDirection() const {
-        return InterfaceEnvironment::current().layoutDirection;
-    }
 
     /// The window's pixels to the point; 1 outside a window.
     CGFloat backingScaleFactor() const;
@@ -225,6 +222,10 @@ protected:
     virtual void willRemoveSubview(NSView&) {}
     virtual void subviewDidChangeVisibility(NSView&) {}
     virtual void subviewDidChangeFrame(NSView&) {}
+
+    /// Sent to each ancestor of a view that Tab has reached, the closest first, for one that scrolls to show it.
+    virtual void revealDescendant(NSView&) {}
+
     virtual void viewDidMoveToSuperview() {}
     virtual void viewWillMoveToWindow(NSWindow*) {}
     virtual void viewDidMoveToWindow() {}

@@ -20,7 +20,6 @@ public:
     /// The first use runs `loadView` and then `viewDidLoad`.
     NSView& view();
     void setView(Ref<NSView> view);
-    bool isViewLoaded() const { return bool(view_); }
 
     void addChild(Ref<NSViewController> child);
     void removeFromParent();

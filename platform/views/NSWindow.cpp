@@ -251,11 +251,13 @@ void NSWindow::makeKeyAndOrderFront() {
 void NSWindow::orderOut() {
     // Those who call are often deep inside this window's own event.
     NSRunLoop::main().async([keep = Ref(this)] {});
-    if (NSWindow* parent = sheetParent())
-        parent->endSheet(*this);
     hide();
     if (NSWindow* parent = parentWindow())
         parent->removeChildWindow(*this);
+
+    // Last, because the completion may show this sheet again.
+    if (NSWindow* parent = sheetParent())
+        parent->endSheet(*this);
 }
 
 void NSWindow::hide() {
@@ -378,7 +380,7 @@ void NSWindow::makeKey() {
 void NSWindow::didBecomeKey() {
     // A menu, a popover or a sheet is opened to be worked at once.
     if (!std::exchange(hasBeenKey_, true) && parent_ && !firstResponder_)
-        selectNextKeyView();
+        selectKeyView(1);
     NotificationCenter::default_().post(NSWindowDidBecomeKeyNotification, this);
 }
 
@@ -395,6 +397,8 @@ void NSWindow::passKeyOn() {
     if (const auto front = std::find_if(windows.rbegin(), windows.rend(), canTakeOver);
         !heir && front != windows.rend())
         heir = front->get();
+    while (heir && heir->attachedSheet() && canTakeOver(heir->attachedSheet()))
+        heir = heir->attachedSheet();
     application().setKeyWindow(heir);
 }
 
@@ -448,11 +452,21 @@ void NSWindow::handOverFirstResponder(NSResponder* responder) {
 }
 
 void NSWindow::selectNextKeyView() {
+    const Ref keep = this;
     selectKeyView(1);
+    revealFirstResponder();
 }
 
 void NSWindow::selectPreviousKeyView() {
+    const Ref keep = this;
     selectKeyView(-1);
+    revealFirstResponder();
+}
+
+void NSWindow::revealFirstResponder() {
+    const Ref focused = as<NSView>(firstResponder());
+    for (Ref ancestor = focused ? focused->superview() : nullptr; ancestor; ancestor = ancestor->superview())
+        ancestor->revealDescendant(*focused);
 }
 
 void NSWindow::selectKeyView(int step) {
@@ -512,8 +526,10 @@ void NSWindow::mouseDown(const NSEvent& event) {
 }
 
 void NSWindow::keyDown(const NSEvent& event) {
-    if (event.keyCode == KeyCode::tab)
-        selectKeyView(event.modifierFlags.contains(NSEvent::Modifier::shift) ? -1 : 1);
+    if (event.keyCode == KeyCode::tab && event.modifierFlags.contains(NSEvent::Modifier::shift))
+        selectPreviousKeyView();
+    else if (event.keyCode == KeyCode::tab)
+        selectNextKeyView();
     else if (event.keyCode == KeyCode::escape)
         Ref(firstResponder())->cancelOperation();
 }

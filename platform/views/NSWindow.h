@@ -143,7 +143,8 @@ public:
     /// Passes the focus on without asking or telling anybody, as a text field does to its editor.
     void handOverFirstResponder(NSResponder* responder);
 
-    /// Move the focus along the key-view loop: the views that can become key, in reading order.
+    /// Move the focus along the key-view loop: the views that can become key, in reading order. The view is
+    /// scrolled into sight.
     void selectNextKeyView();
     void selectPreviousKeyView();
 
@@ -206,6 +207,7 @@ private:
     void passKeyOn();
 
     void selectKeyView(int step);
+    void revealFirstResponder();
     void viewWillBecomeUnreachable(const NSView& view);
 
     StyleMask styleMask_;

@@ -2,8 +2,8 @@
 
 #include "NuvriUIKit/foundation/extensions/NRUKNSView+Layout.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Tooltips.h"
+#include "platform/core/NSAppearance.h"
 #include "platform/layers/CAShapeLayer.h"
-#include "platform/views/NSApplication.h"
 
 #include <algorithm>
 
@@ -83,9 +83,7 @@ CGFloat NRUKTooltipView::arrowOffset() const {
     const CGFloat length = isArrowOnSide() ? bounds().maxY() : bounds().maxX();
     const auto [kind, value] = arrowPosition_;
     const CGFloat offset = kind == ArrowPosition::Kind::relative ? length * value : length - value;
-    const bool isRightToLeft =
-        NSApplication::shared().userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
-    return isRightToLeft && mirrorArrowPositionForRTL_ ? length - offset : offset;
+    return isInterfaceRightToLeft() && mirrorArrowPositionForRTL_ ? length - offset : offset;
 }
 
 void NRUKTooltipView::addArrow(CGPath& outline, const CGRect& body) const {

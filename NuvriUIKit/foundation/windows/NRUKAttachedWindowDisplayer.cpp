@@ -2,8 +2,8 @@
 
 #include "NuvriUIKit/foundation/keys/NRUKKeyMonitor.h"
 #include "NuvriUIKit/foundation/windows/NRUKWindow.h"
+#include "platform/core/NSAppearance.h"
 #include "platform/graphics/NSColor.h"
-#include "platform/views/NSApplication.h"
 #include "platform/views/NSView.h"
 
 namespace NuvriUIKit {
@@ -113,8 +113,7 @@ CGPoint offsetFor(const Attachment& attachment, Widths widths) {
 
 CGPoint topLeftFor(const Attachment& attachment, const CGRect& anchor, CGSize content) {
     CGPoint offset = offsetFor(attachment, {.anchor = anchor.width(), .content = content.width});
-    if (attachment.mirrorForRTL &&
-        NSApplication::shared().userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft)
+    if (attachment.mirrorForRTL && isInterfaceRightToLeft())
         offset.x = anchor.width() - offset.x - content.width;
     const CGFloat distance = offset.y + gapToAnchor;
     return {anchor.minX() + offset.x,

@@ -13,10 +13,6 @@ namespace {
 
 constexpr std::size_t smallestSweptCache = 64;
 
-bool isRightToLeft() {
-    return InterfaceEnvironment::current().layoutDirection == NSUserInterfaceLayoutDirection::rightToLeft;
-}
-
 CGSize sizeOf(const NRUKVectorImage::Canvas& canvas) {
     return {static_cast<CGFloat>(canvas.width), static_cast<CGFloat>(canvas.height)};
 }
@@ -42,7 +38,7 @@ CGFloat strokeScale(const NRUKVectorImage& image, CGRect rect) {
 }
 
 CGAffineTransform transformOf(const NRUKVectorImage::Canvas& canvas) {
-    const bool mirrored = canvas.flipX != (isRightToLeft() && !canvas.ignoreInvertedInterface);
+    const bool mirrored = canvas.flipX != (isInterfaceRightToLeft() && !canvas.ignoreInvertedInterface);
     const CGPoint center = CGRect{{}, sizeOf(canvas)}.center();
     return CGAffineTransform::translation(center.x, center.y)
         .rotatedBy(canvas.rotation.radians())
@@ -75,7 +71,7 @@ NRUKVectorImageManager& NRUKVectorImageManager::shared() {
 Ref<NSImage> NRUKVectorImageManager::image(const NRUKVectorImage& image, const Request& request) {
     const NRUKVectorImage::Canvas& canvas = request.canvas ? *request.canvas : image.canvas();
     const NRUKVectorImage::Colors& colors = request.colors ? *request.colors : image.colors();
-    if (image.flippedVariant() && isRightToLeft()) {
+    if (image.flippedVariant() && isInterfaceRightToLeft()) {
         const auto variant = image.flippedVariant()->withSize(canvas.width, canvas.height)->withColors(colors);
         return this->image(*variant, {.ignoreCached = request.ignoreCached, .storeToCache = request.storeToCache});
     }

@@ -44,7 +44,7 @@ std::optional<CGSize> getSizeOfImage(const std::string& path) {
 }
 
 Ref<NSImage> imageFlippedForRightToLeftLayoutDirection(Ref<NSImage> image) {
-    if (!image || InterfaceEnvironment::current().layoutDirection != NSUserInterfaceLayoutDirection::rightToLeft)
+    if (!image || !isInterfaceRightToLeft())
         return image;
     return derivedImage(*image, [](const NSImage& source, CGContext& context, CGRect rect) {
         context.translateBy(rect.width(), 0);

@@ -8,10 +8,6 @@
 namespace Gallery {
 namespace {
 
-bool isRightToLeft() {
-    return NSApplication::shared().userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
-}
-
 void setOn(NRUKCheckBox& box, bool on) {
     box.setSelectionState(on ? NRUKCheckBox::SelectionState::on : NRUKCheckBox::SelectionState::off);
 }
@@ -54,7 +50,7 @@ void TitleBarController::viewDidLoad() {
 
 void TitleBarController::updateSwitches() {
     setOn(*dark_, isDarkMode());
-    setOn(*rightToLeft_, isRightToLeft());
+    setOn(*rightToLeft_, isInterfaceRightToLeft());
 }
 
 void TitleBarController::toggleDark() {
@@ -63,7 +59,7 @@ void TitleBarController::toggleDark() {
 
 void TitleBarController::toggleRightToLeft() {
     using enum NSUserInterfaceLayoutDirection;
-    NSApplication::shared().setUserInterfaceLayoutDirection(isRightToLeft() ? leftToRight : rightToLeft);
+    NSApplication::shared().setUserInterfaceLayoutDirection(isInterfaceRightToLeft() ? leftToRight : rightToLeft);
     directionDidChange();
 }
 

@@ -49,6 +49,8 @@ public:
 protected:
     ~NSScrollView() override;
 
+    void revealDescendant(NSView& view) override;
+
 private:
     friend class NSClipView;
 

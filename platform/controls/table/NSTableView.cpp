@@ -1,6 +1,5 @@
 #include "platform/controls/table/NSTableView.h"
 
-#include "platform/controls/scroll/NSScrollView.h"
 #include "platform/views/NSWindow.h"
 
 #include <algorithm>
@@ -117,17 +116,8 @@ CGRect NSTableView::rectOfRow(std::size_t row) const {
 CGRect NSTableView::frameOfCell(std::size_t column, std::size_t row) const {
     const auto width = columnWidths_.begin() + static_cast<std::ptrdiff_t>(column);
     const CGFloat leading = std::reduce(columnWidths_.begin(), width, spacing_.width * static_cast<CGFloat>(column));
-    const bool mirrored = userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
     const CGRect line = rectOfRow(row);
-    return {mirrored ? line.width() - leading - *width : leading, line.minY(), *width, line.height()};
-}
-
-void NSTableView::scrollRowToVisible(std::size_t row) {
-    auto* scrollView = enclosing<NSScrollView>();
-    if (!scrollView || !scrollView->documentView() || row >= numberOfRows())
-        return;
-    scrollView->layoutSubtreeIfNeeded();
-    scrollView->scrollToVisible(convertTo(rectOfRow(row), scrollView->documentView()));
+    return {isInterfaceRightToLeft() ? line.width() - leading - *width : leading, line.minY(), *width, line.height()};
 }
 
 std::vector<std::size_t> NSTableView::availableRows() const {
@@ -184,7 +174,7 @@ void NSTableView::makeRow(std::size_t row) {
     const Ref dataSource = dataSource_.lock();
     const std::size_t generation = generation_;
     rows_[row].resize(numberOfColumns());
-    for (std::size_t column = 0; dataSource && column < numberOfColumns(); ++column) {
+    for (std::size_t column = 0; dataSource && column < numberOfColumns() && generation == generation_; ++column) {
         const Ref cell = dataSource->viewFor(*this, column, row);
         if (generation != generation_ || !rows_.contains(row))
             return;

@@ -55,7 +55,6 @@ public:
 
     /// Empty for a row that does not exist.
     CGRect rectOfRow(std::size_t row) const;
-    void scrollRowToVisible(std::size_t row);
 
     /// The rows that have views at present, in ascending order.
     std::vector<std::size_t> availableRows() const;

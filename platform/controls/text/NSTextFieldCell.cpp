@@ -27,7 +27,7 @@ template <class Function> void changeRuns(NSAttributedString& text, Function cha
 }
 
 NSAttributedString withDefaults(NSAttributedString text, const NSTextAttributes& defaults) {
-    changeRuns(text, [&](NSTextAttributes& attributes) { attributes.add(std::exchange(attributes, defaults)); });
+    text.addMissingAttributes(defaults);
     return text;
 }
 
@@ -129,14 +129,6 @@ void NSTextFieldCell::setLineBreakMode(NSLineBreakMode mode) {
     updateParagraphs(&NSParagraphStyle::lineBreakMode, mode);
     if (wraps())
         setScrollable(false);
-}
-
-void NSTextFieldCell::setBaseWritingDirection(NSWritingDirection direction) {
-    updateParagraphs(&NSParagraphStyle::baseWritingDirection, direction);
-}
-
-void NSTextFieldCell::setAllowsDefaultTighteningForTruncation(bool allows) {
-    updateParagraphs(&NSParagraphStyle::allowsDefaultTighteningForTruncation, allows);
 }
 
 void NSTextFieldCell::setWraps(bool wraps) {

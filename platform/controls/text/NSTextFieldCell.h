@@ -52,8 +52,6 @@ public:
     const NSParagraphStyle& paragraphStyle() const { return settings_.paragraphStyle; }
     void setAlignment(NSTextAlignment alignment);
     void setLineBreakMode(NSLineBreakMode mode);
-    void setBaseWritingDirection(NSWritingDirection direction);
-    void setAllowsDefaultTighteningForTruncation(bool allows);
 
     /// Whether the line-break mode is one that wraps. Turned off, it clips.
     bool wraps() const { return paragraphStyle().wraps(); }

@@ -53,18 +53,6 @@ void applyClip(cairo_t* cairo, const Clip& clip) {
     }
 }
 
-/// Blends into a copy of what is there, and lets the result through the mask.
-void paintThroughMask(cairo_t* cairo, const Sheet& mask, const std::function<void()>& paint) {
-    cairo_push_group(cairo);
-    cairo_reset_clip(cairo);
-    cairo_set_source_surface(cairo, cairo_get_target(cairo), 0, 0);
-    cairo_paint(cairo);
-    paint();
-    cairo_pop_group_to_source(cairo);
-    cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
-    cairo_mask_surface(cairo, mask.surface().get(), 0, 0);
-}
-
 Blur blurOf(const CGShadow& shadow) {
     return Blur(shadow.blur / 2);
 }
@@ -187,21 +175,6 @@ void Canvas::clip(const CGPath& devicePath, CGPathFillRule rule) {
         Clip::Outline{devicePath, rule, state().fontRendering.antialiases, clip.outline});
 }
 
-void Canvas::clipToMask(const CGRect& deviceBounds, const Painter& paint) {
-    Clip& clip = state().clip;
-    clip.box = clip.box.intersection(deviceBounds.integral());
-    const auto mask = std::make_shared<Sheet>(clip.box);
-    mask->paint([&](cairo_t* cairo) { paint(cairo, 1); });
-    if (clip.mask) {
-        mask->paint([&](cairo_t* cairo) {
-            cairo_set_operator(cairo, CAIRO_OPERATOR_DEST_IN);
-            cairo_set_source_surface(cairo, clip.mask->surface().get(), 0, 0);
-            cairo_paint(cairo);
-        });
-    }
-    clip.mask = mask;
-}
-
 void Canvas::draw(const CGRect& deviceBounds, const Painter& paint) {
     if (deviceBounds.isEmpty() || !deviceBounds.isFinite())
         return;
@@ -252,14 +225,8 @@ void Canvas::composite(const CGRect& deviceBounds, const Painter& paint) {
     layers_.back().sheet.paint([&](cairo_t* cairo) {
         applyClip(cairo, current.clip);
         setAntialiasing(cairo, current.fontRendering.antialiases);
-        const auto blend = [&] {
-            cairo_set_operator(cairo, operatorOf(current.blendMode));
-            paint(cairo, current.alpha);
-        };
-        if (current.clip.mask)
-            paintThroughMask(cairo, *current.clip.mask, blend);
-        else
-            blend();
+        cairo_set_operator(cairo, operatorOf(current.blendMode));
+        paint(cairo, current.alpha);
     });
 }
 

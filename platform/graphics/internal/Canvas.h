@@ -10,7 +10,7 @@
 
 namespace NuvriUIKit {
 
-/// Pixels with a place in device space: the context's own bitmap, a transparency layer or a mask.
+/// Pixels with a place in device space: the context's own bitmap or a transparency layer.
 class Sheet {
 public:
     Sheet(Ref<Bitmap> bitmap, CGPoint origin) : bitmap_(std::move(bitmap)), origin_(origin) {}
@@ -42,7 +42,6 @@ struct Clip {
 
     CGRect box{};
     std::shared_ptr<const Outline> outline{};
-    std::shared_ptr<const Sheet> mask{};
 };
 
 struct GraphicsState {
@@ -85,7 +84,6 @@ public:
     void endLayer();
 
     void clip(const CGPath& devicePath, CGPathFillRule rule);
-    void clipToMask(const CGRect& deviceBounds, const Painter& paint);
 
     /// Draws a shape that lies within `deviceBounds`, with its shadow.
     void draw(const CGRect& deviceBounds, const Painter& paint);

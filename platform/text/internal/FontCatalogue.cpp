@@ -177,7 +177,6 @@ FontFace FontCatalogue::load(FontDescription description) const {
     face.ascender = metric(HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER);
     face.descender = metric(HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER);
     face.leading = metric(HB_OT_METRICS_TAG_HORIZONTAL_LINE_GAP);
-    face.capHeight = metric(HB_OT_METRICS_TAG_CAP_HEIGHT);
     face.underlinePosition = metric(HB_OT_METRICS_TAG_UNDERLINE_OFFSET);
     face.underlineThickness = metric(HB_OT_METRICS_TAG_UNDERLINE_SIZE);
     return face;

@@ -25,7 +25,7 @@ struct FontFace {
     /// Set for a face that stands for one language, to choose that language's forms of the Han characters.
     PangoLanguage* language{};
     NSFontSymbolicTraits traits{};
-    CGFloat ascender{}, descender{}, leading{}, capHeight{}, underlinePosition{}, underlineThickness{};
+    CGFloat ascender{}, descender{}, leading{}, underlinePosition{}, underlineThickness{};
     CGRect bounds{};
 
     FontDescription descriptionAt(CGFloat size) const;

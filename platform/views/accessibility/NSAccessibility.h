@@ -69,8 +69,7 @@ public:
 
     virtual NSAccessibilityRole accessibilityRole() const { return role_; }
     void setAccessibilityRole(NSAccessibilityRole role) { role_ = role; }
-    virtual NSAccessibilitySubrole accessibilitySubrole() const { return subrole_; }
-    void setAccessibilitySubrole(NSAccessibilitySubrole subrole) { subrole_ = subrole; }
+    virtual NSAccessibilitySubrole accessibilitySubrole() const { return NSAccessibilitySubrole::none; }
 
     virtual std::string accessibilityTitle() const;
     void setAccessibilityTitle(std::string title);
@@ -127,7 +126,6 @@ private:
 
     bool isElement_ = true;
     NSAccessibilityRole role_ = NSAccessibilityRole::unknown;
-    NSAccessibilitySubrole subrole_ = NSAccessibilitySubrole::none;
     std::unique_ptr<Attributes> attributes_;
 };
 

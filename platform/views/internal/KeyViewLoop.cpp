@@ -18,8 +18,7 @@ struct Group {
 Group groupOf(const NSView& view, std::vector<Ref<NSView>> stops) {
     const CGRect frame = view.frame();
     const CGFloat top = view.superview()->isFlipped() ? frame.minY() : -frame.maxY();
-    const bool mirrored = view.userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::rightToLeft;
-    return {std::move(stops), top, top + frame.height(), mirrored ? -frame.maxX() : frame.minX()};
+    return {std::move(stops), top, top + frame.height(), isInterfaceRightToLeft() ? -frame.maxX() : frame.minX()};
 }
 
 // A line is a run of groups that all share some height.

@@ -87,7 +87,9 @@ void PointerRouter::press(const NSEvent& event) {
 
     if (view->acceptsFirstResponder() && window_.firstResponder() != view.get())
         window_.makeFirstResponder(view.get());
-    if (view->window() != &window_)
+
+    // The view that lost the focus may have removed this one, closed the window or put a sheet over it.
+    if (view->window() != &window_ || !window_.isVisible() || !NSApplication::shared().acceptsInput(window_))
         return;
     draggedView_ = view;
     isDragging_ = true;

@@ -53,10 +53,7 @@ protected:
         return posts;
     }
 
-    CGColor colorAt(CGPoint point) {
-        ui.settle();
-        return ui.colorAt(*toggle, point);
-    }
+    CGColor colorAt(CGPoint point) { return ui.colorAt(*toggle, point); }
 
     /// The middle of the disc as the window shows it, along a line that passes under the glyph.
     CGFloat knobCentre() {

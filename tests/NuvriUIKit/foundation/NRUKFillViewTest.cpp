@@ -34,10 +34,7 @@ NRUKRadialGradientSettings whiteSpot() {
 
 class FillViewTest : public ThemedTest {
 protected:
-    CGColor colorAt(CGPoint point) {
-        ui.settle();
-        return ui.colorAt(*view, point);
-    }
+    CGColor colorAt(CGPoint point) { return ui.colorAt(*view, point); }
 
     Ref<NRUKFillView> view = place(make<NRUKFillView>(), frame);
 };

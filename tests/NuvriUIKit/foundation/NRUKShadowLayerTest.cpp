@@ -24,10 +24,7 @@ protected:
         shadow->setClipShadowOffset(offset);
     }
 
-    CGColor colorAt(CGPoint point) {
-        ui.settle();
-        return ui.colorAt(content(), point);
-    }
+    CGColor colorAt(CGPoint point) { return ui.colorAt(content(), point); }
 
     Ref<NRUKShadowLayer> shadow = make<NRUKShadowLayer>();
 };

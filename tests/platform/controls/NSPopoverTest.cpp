@@ -46,5 +46,23 @@ TEST_F(NSPopoverTest, SurvivesClicksInsideAndIsFreedByEveryWayOut) {
     }
 }
 
+TEST_F(NSPopoverTest, ComesBackAloneAndAtItsSize) {
+    const Ref popover = open().lock();
+    window->orderOut();
+    popover->show(anchor->bounds(), *anchor, NSRectEdge::minY);
+    window->orderFront();
+    ASSERT_EQ(window->childWindows().size(), 1U);
+    EXPECT_EQ(window->childWindows().front()->frame().size, (CGSize{100, 60}));
+}
+
+TEST_F(NSPopoverTest, SwallowsNoClickWhileItIsHiddenWithItsParent) {
+    open();
+    window->orderOut();
+    const auto other = make<NSWindow>(CGRect{600, 600, 100, 100});
+    other->makeKeyAndOrderFront();
+    ui.press(*other->contentView());
+    EXPECT_TRUE(other->isMouseDown());
+}
+
 }  // namespace
 }  // namespace NuvriUIKit

@@ -68,6 +68,23 @@ TEST_F(NSScrollViewTest, WheelGoesOnToTheOuterViewAtTheInnerOnesEnd) {
     EXPECT_EQ(scrolled(), 30);
 }
 
+TEST_F(NSScrollViewTest, TabBringsItsStopIntoSight) {
+    struct Stop : NSView {
+        bool acceptsFirstResponder() const override { return true; }
+    };
+    const auto page = make<Page>(CGSize{200, 400}, true);
+    scrollView->setDocumentView(page);
+    for (const CGFloat top : {20, 300})
+        place(make<Stop>(), {20, top, 50, 20}, page.get());
+
+    ui.key(KeyCode::tab);
+    EXPECT_EQ(scrolled(), 0);
+    ui.key(KeyCode::tab);
+    EXPECT_EQ(scrolled(), 224);
+    ui.key(KeyCode::tab, NSEvent::Modifier::shift);
+    EXPECT_EQ(scrolled(), 16);
+}
+
 TEST_F(NSScrollViewTest, ScrollerLiesAtTheTrailingEdge) {
     app.setUserInterfaceLayoutDirection(NSUserInterfaceLayoutDirection::rightToLeft);
     ui.settle();
@@ -107,7 +124,7 @@ TEST_F(NSTableViewTest, MakesOnlyTheRowsInSightAndReusesThem) {
     scrollView->setDocumentView(table);
     ui.settle();
     EXPECT_THAT(table->availableRows(), ElementsAre(0, 1, 2, 3));
-    table->scrollRowToVisible(9999);
+    scrollView->scrollToVisible(table->rectOfRow(9999));
     ui.settle();
     EXPECT_THAT(table->availableRows(), ElementsAre(9996, 9997, 9998, 9999));
     EXPECT_EQ(rows->made, 4);
@@ -131,6 +148,26 @@ TEST_F(NSTableViewTest, ReportsItsSizeToLayoutAndMirrorsItsColumns) {
     app.setUserInterfaceLayoutDirection(NSUserInterfaceLayoutDirection::rightToLeft);
     ui.settle();
     EXPECT_EQ(table->view(1, 2, false)->frame(), (CGRect{0, 42, 50, 30}));
+}
+
+TEST_F(NSTableViewTest, CellMayEmptyTheTableAsItArrives) {
+    struct Emptying : Rows {
+        struct Cell : NSView {
+            void viewDidMoveToSuperview() override {
+                if (auto* table = as<NSTableView>(superview()))
+                    table->setDataSource(nullptr);
+            }
+        };
+        Ref<NSView> viewFor(NSTableView&, std::size_t, std::size_t) override {
+            ++made;
+            return make<Cell>();
+        }
+    };
+    const auto source = make<Emptying>();
+    table->addColumn(50);
+    table->setDataSource(source.get());
+    EXPECT_EQ(table->view(0, 0, true), nullptr);
+    EXPECT_EQ(source->made, 1) << "it is not asked about a row that has gone";
 }
 
 TEST_F(NSTableViewTest, DataSourceMayReloadWhileItIsAskedForAView) {

@@ -76,16 +76,14 @@ TEST_P(CGContextTest, CurrentPathKeepsTheTransformOfEachPiece) {
     EXPECT_EQ(at(15, 15), clear);
 }
 
-TEST_P(CGContextTest, ClipsAndMasksNest) {
-    const auto half = render([](CGContext& own) { fill(own, {0, 0, 40, 30}, red.withAlpha(0.5)); });
+TEST_P(CGContextTest, ClipsNest) {
     fill(context, whole, blue);
     context.clip(CGPath::ellipse(whole));
-    context.clipToMask(whole, *half);
-    context.clipToMask({0, 0, 20, 40}, *half);
+    context.clip(CGRect{0, 0, 20, 30});
     context.setBlendMode(CGBlendMode::copy);
     fill(context, whole, red);
 
-    EXPECT_THAT(at(15, 20), IsColor(blue.blended(0.25, red)));
+    EXPECT_EQ(at(15, 20), red);
     for (const CGPoint untouched : {CGPoint{1, 1}, {25, 20}, {15, 35}})
         EXPECT_EQ(bitmap->colorAt(untouched), blue);
 }
@@ -293,7 +291,6 @@ TEST_P(CGContextTest, BadInputNeverSpoilsLaterDrawing) {
         },
         [&] { context.clip(rect()); },
         [&] { context.clip(CGPath::ellipse(rect())); },
-        [&] { context.clipToMask(rect(), *picture); },
         [&] { context.beginTransparencyLayer(rect()); },
         [&] {
             fill(context, rect(), {number(), number(), number(), number()});

@@ -53,12 +53,12 @@ TEST(NSImageTest, ComesOutUprightInAFlippedContext) {
         CGContext context(*bitmap);
         context.concatenate({1, 0, 0, -1, 0, 20});
         const NSGraphicsContext current(context, true);
-        EXPECT_TRUE(image->drawAt({0, 0}));
+        EXPECT_TRUE(image->draw({{}, image->size()}));
         EXPECT_EQ(bitmap->colorAt({5, 19}), blue);
         EXPECT_EQ(bitmap->colorAt({5, 11}), red);
         EXPECT_EQ(bitmap->colorAt({5, 9}), clear);
     }
-    EXPECT_FALSE(twoBands()->drawAt({}));
+    EXPECT_FALSE(twoBands()->draw({0, 0, 10, 10}));
 }
 
 TEST(NSImageTest, DrawsAsOneShapeThatLeavesItsSurroundingsAlone) {

@@ -34,7 +34,6 @@ TEST(NSFontTest, MetricsAreUnhintedAndSoGrowWithTheSize) {
     const auto large = small->withSize(110);
     EXPECT_NEAR(small->ascender(), 10.66, 0.01);
     EXPECT_NEAR(small->descender(), -2.66, 0.01);
-    EXPECT_NEAR(small->capHeight(), 8, 0.01);
     EXPECT_GT(small->boundingRectForFont().height(), small->ascender() - small->descender());
     EXPECT_NEAR(widthIn(large), 10 * widthIn(small), 0.2);
     for (const CGFloat size : {0.0, -4.0, std::nan("")})
@@ -42,11 +41,12 @@ TEST(NSFontTest, MetricsAreUnhintedAndSoGrowWithTheSize) {
 }
 
 TEST(NSFontTest, TraitsChooseAnotherFace) {
-    const auto font = NSFont::systemFont();
-    EXPECT_EQ(font->withTraits({NSFontTrait::bold, NSFontTrait::italic})->fontName(), "Inter-BoldItalic");
-    const auto fixed = font->withTraits(NSFontTrait::monoSpace);
-    EXPECT_EQ(widthIn(fixed, "iii"), widthIn(fixed, "WWW"));
-    EXPECT_EQ(NSAttributedString("iii", {.fontTraits = NSFontTrait::monoSpace}).size().width, widthIn(fixed, "iii"));
+    const auto width = [](std::string_view text, NSFontSymbolicTraits traits) {
+        return NSAttributedString(text, {.fontTraits = traits}).size().width;
+    };
+    const NSFontSymbolicTraits boldItalic{NSFontTrait::bold, NSFontTrait::italic};
+    EXPECT_EQ(width("iii", boldItalic), widthIn(NSFont::named("Inter-BoldItalic", NSFont::systemFontSize), "iii"));
+    EXPECT_EQ(width("iii", NSFontTrait::monoSpace), width("WWW", NSFontTrait::monoSpace));
 }
 
 TEST(NSFontTest, InterfaceFontsOfEastAsiaResolveToAFaceOfTheirLanguageAndWeight) {

@@ -137,6 +137,47 @@ TEST_F(NSWindowTest, SheetsTakeAllInputOneAfterTheOtherAndHoldOffTermination) {
     EXPECT_EQ(heard(), "behind:enter");
 }
 
+TEST_F(NSWindowTest, CompletionMayShowTheSheetAgainHoweverItEnded) {
+    const auto sheet = make<KeyPanel>();
+    const Callback<void()> endings[] = {
+        [&] { window->endSheet(*sheet); },
+        [&] { sheet->close(); },
+        [&] { sheet->orderOut(); },
+    };
+    for (const auto& end : endings) {
+        window->beginSheet(sheet, [&](NSModalResponse) { window->beginSheet(sheet); });
+        end();
+        EXPECT_TRUE(sheet->isKeyWindow());
+        end();
+        EXPECT_TRUE(window->isKeyWindow());
+    }
+}
+
+TEST_F(NSWindowTest, KeyboardReturnsToTheSheetRatherThanToTheWindowBehindIt) {
+    const auto sheet = make<KeyPanel>(), child = make<KeyPanel>();
+    window->beginSheet(sheet);
+    window->addChildWindow(child);
+    child->makeKey();
+    child->close();
+    EXPECT_TRUE(sheet->isKeyWindow());
+}
+
+TEST_F(NSWindowTest, ClickEndsWhereTheLossOfFocusPutsItsWindowOutOfReach) {
+    const auto field = focusable("field", {0, 0, 20, 20}), button = focusable("button", {30, 0, 20, 20});
+    const auto sheet = make<KeyPanel>();
+    const Callback<void()> reactions[] = {[&] { window->beginSheet(sheet); }, [&] { window->close(); }};
+    for (const auto& react : reactions) {
+        window->makeFirstResponder(field.get());
+        field->on["blur"] = react;
+        heard();
+        ui.click(*button);
+        EXPECT_EQ(heard(), "field:blur button:focus");
+        EXPECT_FALSE(window->isMouseDown());
+        window->endSheet(*sheet);
+    }
+    field->on.clear();
+}
+
 TEST_F(NSWindowTest, ModalLoopShutsOtherWindowsOut) {
     const auto behind = probe("behind", {0, 0, 20, 20});
     behind->takesFirstMouse = true;

@@ -43,7 +43,7 @@ void ParallaxTrack::trackPointer() {
 CGFloat ParallaxTrack::progressAt(CGPoint pointerInWindow, CGFloat deadZone) const {
     const CGFloat x = view_.convertFrom(pointerInWindow, nullptr).x;
     const CGFloat fraction = fractionAcross(x, view_.frame().width(), deadZone);
-    const bool isLeftToRight = view_.userInterfaceLayoutDirection() == NSUserInterfaceLayoutDirection::leftToRight;
+    const bool isLeftToRight = !isInterfaceRightToLeft();
     const bool restsAtLeft = isLeftToRight == (restingEdge_ == Edge::leading);
     return restsAtLeft ? fraction : 1 - fraction;
 }

@@ -184,10 +184,6 @@ bool runsBackwards(const NSView& superview, NSLayoutOrientation axis, bool isRig
     return axis == horizontal ? isRightToLeft : !superview.isFlipped();
 }
 
-bool layoutIsRightToLeft() {
-    return InterfaceEnvironment::current().layoutDirection == NSUserInterfaceLayoutDirection::rightToLeft;
-}
-
 CGFloat pixelScaleOf(const NSView& view) {
     return view.window() ? view.window()->backingScaleFactor() : 1;
 }

@@ -62,8 +62,6 @@ ConstraintSolver::Goal restingGoal(const ViewLayout& layout, Dimension dimension
 /// Whether a superview's coordinates run against the positions of its subviews.
 bool runsBackwards(const NSView& superview, NSLayoutOrientation axis, bool isRightToLeft);
 
-bool layoutIsRightToLeft();
-
 /// The pixels per point on which a view's frame is to land.
 CGFloat pixelScaleOf(const NSView& view);
 

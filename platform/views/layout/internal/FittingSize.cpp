@@ -57,7 +57,7 @@ private:
     }
 
     ViewLayout& root_;
-    bool isRightToLeft_ = layoutIsRightToLeft();
+    bool isRightToLeft_ = isInterfaceRightToLeft();
     ConstraintSolver solver_;
     std::unordered_map<const ViewLayout*, PerDimension<Quantity>> variables_;
 };

@@ -86,7 +86,7 @@ void LayoutEngine::forget(ViewLayout& subtree) {
 }
 
 LayoutEngine::Setting LayoutEngine::currentSetting() const {
-    return {layoutIsRightToLeft(), root_->view.window() != nullptr, pixelScaleOf(root_->view)};
+    return {isInterfaceRightToLeft(), root_->view.window() != nullptr, pixelScaleOf(root_->view)};
 }
 
 void LayoutEngine::restart() {
