@@ -112,8 +112,11 @@ void NRUKDropdownMenu::refreshOptions() {
 void NRUKDropdownMenu::mouseDown(const NSEvent& event) {
     if (!heeds(event))
         return;
-    refreshOptions();
-    hasFreshOptions_ = true;
+
+    // A click while the menu is open only closes it, and its release never arrives here.
+    hasFreshOptions_ = !isOpen();
+    if (hasFreshOptions_)
+        refreshOptions();
     if (menuView().hasContent())
         NRUKPopupButton::mouseDown(event);
 }

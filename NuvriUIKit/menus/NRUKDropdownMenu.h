@@ -56,11 +56,11 @@ public:
 
     /// If set, its answer replaces the options each time the menu is about to open.
     const Callback<Options()>& menuItemsCreator() const { return menuItemsCreator_; }
-    void setMenuItemsCreator(Callback<Options()> creator) { menuItemsCreator_ = std::move(creator); }
+    virtual void setMenuItemsCreator(Callback<Options()> creator) { menuItemsCreator_ = std::move(creator); }
 
     /// Told after a pick, when the window has closed.
     const NRUKMenu::PickCallback& selectedItemChangedCallback() const { return selectedItemChangedCallback_; }
-    void setSelectedItemChangedCallback(NRUKMenu::PickCallback callback) {
+    virtual void setSelectedItemChangedCallback(NRUKMenu::PickCallback callback) {
         selectedItemChangedCallback_ = std::move(callback);
     }
 

@@ -55,7 +55,9 @@ public:
 
     /// Told after each pick, also of the option that was marked already.
     const PickCallback& selectedItemChangedCallback() const { return selectedItemChangedCallback_; }
-    void setSelectedItemChangedCallback(PickCallback callback) { selectedItemChangedCallback_ = std::move(callback); }
+    virtual void setSelectedItemChangedCallback(PickCallback callback) {
+        selectedItemChangedCallback_ = std::move(callback);
+    }
 
     /// The gap between rows.
     CGFloat spacing() const { return spacing_; }

@@ -31,23 +31,23 @@ public:
     explicit NRUKPopupButton(CGRect frame = {});
 
     MenuWidth menuWidth() const { return menuWidth_; }
-    void setMenuWidth(MenuWidth width) { menuWidth_ = width; }
+    virtual void setMenuWidth(MenuWidth width) { menuWidth_ = width; }
 
     /// Whether the window opens below the button, or above it.
     bool scrollsDownwards() const { return scrollsDownwards_; }
-    void setScrollsDownwards(bool downwards) { scrollsDownwards_ = downwards; }
+    virtual void setScrollsDownwards(bool downwards) { scrollsDownwards_ = downwards; }
 
     /// Asked at each opening. Without a view nothing opens.
     const Callback<Ref<NSView>()>& popupViewCreator() const { return popupViewCreator_; }
-    void setPopupViewCreator(Callback<Ref<NSView>()> creator) { popupViewCreator_ = std::move(creator); }
+    virtual void setPopupViewCreator(Callback<Ref<NSView>()> creator) { popupViewCreator_ = std::move(creator); }
 
     /// Told just before the window opens.
     const Callback<void()>& menuOpenedCallback() const { return menuOpenedCallback_; }
-    void setMenuOpenedCallback(Callback<void()> callback) { menuOpenedCallback_ = std::move(callback); }
+    virtual void setMenuOpenedCallback(Callback<void()> callback) { menuOpenedCallback_ = std::move(callback); }
 
     /// Told in a later turn of the run loop, however the window closed.
     const Callback<void()>& menuClosedCallback() const { return menuClosedCallback_; }
-    void setMenuClosedCallback(Callback<void()> callback) { menuClosedCallback_ = std::move(callback); }
+    virtual void setMenuClosedCallback(Callback<void()> callback) { menuClosedCallback_ = std::move(callback); }
 
     virtual void hideMenu();
 

@@ -18,7 +18,7 @@ public:
 
     /// Takes effect at the next `setProperSize`.
     CGFloat maximumHight() const { return maximumHight_; }
-    void setMaximumHight(CGFloat height) { maximumHight_ = height; }
+    virtual void setMaximumHight(CGFloat height) { maximumHight_ = height; }
 
     /// Takes the menu's present height, up to the maximum. Until then the height is 0.
     virtual void setProperSize();

@@ -55,8 +55,8 @@ NRUKFontSettings fittedToColumn(NRUKFontSettings settings, const std::vector<std
 NRUKDatePicker::NRUKDatePicker(CGRect frame)
     : NRUKFillView(frame), monthDateFormatter_(formatterOf("MMMM", locale_)),
       yearDateFormatter_(formatterOf("yyyy", locale_)), todayDateComponents_(componentsOf(selectedDate_)),
-      calendarStyle_(make<Style>()), tableview_(make<NSTableView>()), backgroundView_(make<NRUKFillView>()),
-      currentMonthLabel_(make<NRUKTextField>()),
+      navigationDateComponents_(todayDateComponents_), calendarStyle_(make<Style>()), tableview_(make<NSTableView>()),
+      backgroundView_(make<NRUKFillView>()), currentMonthLabel_(make<NRUKTextField>()),
       previousMonthButton_(makeMonthButton(NRUKVectorImage::ic24ControlsChevronLeft(), "btn.month.previous")),
       nextMonthButton_(makeMonthButton(NRUKVectorImage::ic24ControlsChevronRight(), "btn.month.next")) {
     calendarStyle_->setComponent(this);
@@ -83,8 +83,8 @@ void NRUKDatePicker::setupLayout() {
     emplaceContentView(*this, backgroundView_);
     emplaceContentView(*this, content, {.padding = margin});
 
-    selectedDateDidChange();
     localeDidChange();
+    selectedDateDidChange();
     applyStyle();
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <utility>
 
 namespace NuvriUIKit {
 
@@ -36,7 +37,7 @@ public:
 
     /// Held weakly.
     NRUKDatePickerDelegate* delegate() const { return delegate_.get(); }
-    virtual void setDelegate(NRUKDatePickerDelegate* delegate) { delegate_ = delegate; }
+    virtual void setDelegate(Weak<NRUKDatePickerDelegate> delegate) { delegate_ = std::move(delegate); }
 
     /// Every assignment, also of the same date, tells the delegate and turns to that month. A click assigns the first
     /// moment of its day. A date that no calendar holds, such as an infinite one, is ignored.
@@ -91,7 +92,7 @@ private:
     DateFormatter yearDateFormatter_;
     DateComponents todayDateComponents_;
     DateComponents selectedDateComponents_;
-    /// The 1st of the month that is shown.
+    /// Once set up, the 1st of the month that is shown.
     DateComponents navigationDateComponents_;
     Ref<Style> calendarStyle_;
     Ref<NSTableView> tableview_;

@@ -32,18 +32,20 @@ public:
 
     /// Takes effect at the next `show`.
     const NRUKStatefulSettings<NRUKFontSettings>& fontSettings() const { return fontSettings_; }
-    void setFontSettings(NRUKStatefulSettings<NRUKFontSettings> settings) { fontSettings_ = std::move(settings); }
+    virtual void setFontSettings(NRUKStatefulSettings<NRUKFontSettings> settings) {
+        fontSettings_ = std::move(settings);
+    }
 
     const URLCallback& clickCallback() const { return clickCallback_; }
-    void setClickCallback(URLCallback callback) { clickCallback_ = std::move(callback); }
+    virtual void setClickCallback(URLCallback callback) { clickCallback_ = std::move(callback); }
 
     /// Only a row that was shown while there was one tells double clicks from single ones, which then have to wait.
     const URLCallback& doubleClickCallback() const { return doubleClickCallback_; }
-    void setDoubleClickCallback(URLCallback callback) { doubleClickCallback_ = std::move(callback); }
+    virtual void setDoubleClickCallback(URLCallback callback) { doubleClickCallback_ = std::move(callback); }
 
     /// How near to a side the pointer shows that end of the row.
     CGFloat scrollDeadZone() const { return scrollDeadZone_; }
-    void setScrollDeadZone(CGFloat width) { scrollDeadZone_ = width; }
+    virtual void setScrollDeadZone(CGFloat width) { scrollDeadZone_ = width; }
 
     /// Acts as a click on the last component, if there is one.
     virtual void openURL();

@@ -26,17 +26,17 @@ public:
 
     /// How the plain text is cut short; clipped at first.
     NSLineBreakMode labelLineBreakMode() const;
-    void setLabelLineBreakMode(NSLineBreakMode mode);
+    virtual void setLabelLineBreakMode(NSLineBreakMode mode);
 
     /// These four are handed to the path control. The plain text takes the normal font.
     const NRUKStatefulSettings<NRUKFontSettings>& fontSettings() const { return fontSettings_; }
-    void setFontSettings(NRUKStatefulSettings<NRUKFontSettings> settings);
+    virtual void setFontSettings(NRUKStatefulSettings<NRUKFontSettings> settings);
     const URLCallback& clickCallback() const { return clickCallback_; }
-    void setClickCallback(URLCallback callback);
+    virtual void setClickCallback(URLCallback callback);
     const URLCallback& doubleClickCallback() const { return doubleClickCallback_; }
-    void setDoubleClickCallback(URLCallback callback);
+    virtual void setDoubleClickCallback(URLCallback callback);
     CGFloat scrollDeadZone() const { return scrollDeadZone_; }
-    void setScrollDeadZone(CGFloat width);
+    virtual void setScrollDeadZone(CGFloat width);
 
     void stateChanged(States state) override;
     void performAction() override;

@@ -22,33 +22,33 @@ public:
 
     /// Shown with a space for each line break. A new text starts at rest.
     const std::string& stringValue() const { return stringValue_; }
-    void setStringValue(std::string_view text);
+    virtual void setStringValue(std::string_view text);
 
     /// Shown as it is, in place of the plain text.
     const std::optional<NSAttributedString>& attributedStringValue() const { return attributedStringValue_; }
-    void setAttributedStringValue(std::optional<NSAttributedString> text);
+    virtual void setAttributedStringValue(std::optional<NSAttributedString> text);
 
     /// The look of the plain text.
     const NRUKFontSettings& fontSettings() const { return fontSettings_; }
-    void setFontSettings(NRUKFontSettings settings);
+    virtual void setFontSettings(NRUKFontSettings settings);
 
     /// Whether it is the text's trailing end that shows at rest. `alignLeft` is the opposite.
     bool alignTrailing() const;
-    void setAlignTrailing(bool trailing);
+    virtual void setAlignTrailing(bool trailing);
     bool alignLeft() const { return !alignTrailing(); }
-    void setAlignLeft(bool left) { setAlignTrailing(!left); }
+    virtual void setAlignLeft(bool left) { setAlignTrailing(!left); }
 
     /// How near to a side the pointer shows that end of the text. Ignored unless the view is over three times as wide.
     CGFloat scrollDeadZone() const { return scrollDeadZone_; }
-    void setScrollDeadZone(CGFloat width) { scrollDeadZone_ = width; }
+    virtual void setScrollDeadZone(CGFloat width) { scrollDeadZone_ = width; }
 
     /// The slides when the pointer enters and leaves. Each runs to its end, whatever the pointer does meanwhile.
     NSTimeInterval enterAnimationDuration() const { return enterAnimationDuration_; }
-    void setEnterAnimationDuration(NSTimeInterval duration) { enterAnimationDuration_ = duration; }
+    virtual void setEnterAnimationDuration(NSTimeInterval duration) { enterAnimationDuration_ = duration; }
     NSTimeInterval exitAnimationDuration() const { return exitAnimationDuration_; }
-    void setExitAnimationDuration(NSTimeInterval duration) { exitAnimationDuration_ = duration; }
+    virtual void setExitAnimationDuration(NSTimeInterval duration) { exitAnimationDuration_ = duration; }
     bool allowAnimations() const { return allowAnimations_; }
-    void setAllowAnimations(bool allows) { allowAnimations_ = allows; }
+    virtual void setAllowAnimations(bool allows) { allowAnimations_ = allows; }
 
     void updateTrackingAreas() override;
     void mouseEntered(const NSEvent& event) override;

@@ -13,7 +13,9 @@ public:
 
     /// Held weakly.
     NRUKResponderDelegate* responderDelegate() const { return responderDelegate_.get(); }
-    void setResponderDelegate(Weak<NRUKResponderDelegate> delegate) { responderDelegate_ = std::move(delegate); }
+    virtual void setResponderDelegate(Weak<NRUKResponderDelegate> delegate) {
+        responderDelegate_ = std::move(delegate);
+    }
 
     /// Every assignment gives the field a new cell and, in a window, the focus. A field that was being edited keeps its
     /// selection; any other gets the caret at the start.

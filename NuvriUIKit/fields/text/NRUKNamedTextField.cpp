@@ -5,6 +5,7 @@
 #include "NuvriUIKit/fields/text/NRUKTextField.h"
 #include "NuvriUIKit/fields/text/internal/TypingArea.h"
 #include "NuvriUIKit/foundation/extensions/NRUKNSView+Layout.h"
+#include "NuvriUIKit/style/fonts/NRUKNSControl+Fonts.h"
 #include "NuvriUIKit/style/icons/NRUKVectorImageManager.h"
 #include "NuvriUIKit/text/NRUKNSTextField+Extensions.h"
 
@@ -156,9 +157,9 @@ void NRUKNamedTextField::applyStyle() {
     borderView_->style().apply(
         {.corner = style_->cornerSettings_, .borderColor = border.colors[look], .borderWidth = border.widths[look]});
     nameField_->setTextColor(style_->nameFontSettings_[look].color);
-    TypingArea::applyFont(*inputField_, style_->inputFontSettings_[look]);
+    NuvriUIKit::applyStyle(*inputField_, style_->inputFontSettings_[look]);
     inputField_->style().apply({.cursorColor = nameField_->textColor()});
-    TypingArea::applyFont(*errorField_, style_->errorFontSettings_[look]);
+    NuvriUIKit::applyStyle(*errorField_, style_->errorFontSettings_[look]);
     updateAccessoryButton();
 }
 

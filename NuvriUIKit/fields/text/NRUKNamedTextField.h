@@ -74,22 +74,22 @@ public:
     const std::string& name() const { return name_; }
     virtual void setName(std::string name);
     bool uppercaseName() const { return uppercaseName_; }
-    void setUppercaseName(bool uppercases) { uppercaseName_ = uppercases; }
+    virtual void setUppercaseName(bool uppercases) { uppercaseName_ = uppercases; }
 
     /// Without it, the name always stands above the box.
     bool enableAnimationOnFocus() const { return enableAnimationOnFocus_; }
-    void setEnableAnimationOnFocus(bool enable);
+    virtual void setEnableAnimationOnFocus(bool enable);
 
     /// Shows in the empty box when the name has made way. A new one does not replace one that is showing.
     std::optional<std::string> placeholderString() const;
-    void setPlaceholderString(std::optional<std::string_view> placeholder);
+    virtual void setPlaceholderString(std::optional<std::string_view> placeholder);
 
     bool isEnabled() const;
     virtual void setEnabled(bool enabled);
 
     /// Whether a long text scrolls sideways; otherwise it wraps.
     bool usesSingleLineMode() const { return usesSingleLineMode_; }
-    void setUsesSingleLineMode(bool isSingleLine);
+    virtual void setUsesSingleLineMode(bool isSingleLine);
 
     /// Setting it gives the focus to a field that is in a window.
     bool passwordMode() const;
@@ -97,24 +97,26 @@ public:
 
     /// The button shows while there is text.
     AccessoryButtonType accessoryButtonType() const { return accessoryButtonType_; }
-    void setAccessoryButtonType(AccessoryButtonType type);
+    virtual void setAccessoryButtonType(AccessoryButtonType type);
 
     const Validation& validation() const { return validation_; }
-    void setValidation(Validation validation) { validation_ = std::move(validation); }
+    virtual void setValidation(Validation validation) { validation_ = std::move(validation); }
 
     /// Whether any text but the empty one is validated as it changes. Otherwise an error comes only from `validate`,
     /// and goes with the next change of text or focus.
     bool continuousValidation() const { return continuousValidation_; }
-    void setContinuousValidation(bool validates) { continuousValidation_ = validates; }
+    virtual void setContinuousValidation(bool validates) { continuousValidation_ = validates; }
 
     /// Validates the text, even an empty one. An error is shown and announced, and gives false.
     virtual bool validate();
 
     /// Both are held weakly.
     NRUKNamedTextFieldDelegate* delegate() const { return delegate_.get(); }
-    void setDelegate(Weak<NRUKNamedTextFieldDelegate> delegate) { delegate_ = std::move(delegate); }
+    virtual void setDelegate(Weak<NRUKNamedTextFieldDelegate> delegate) { delegate_ = std::move(delegate); }
     NRUKNamedTextFieldSubmitDelegate* submitDelegate() const { return submitDelegate_.get(); }
-    void setSubmitDelegate(Weak<NRUKNamedTextFieldSubmitDelegate> delegate) { submitDelegate_ = std::move(delegate); }
+    virtual void setSubmitDelegate(Weak<NRUKNamedTextFieldSubmitDelegate> delegate) {
+        submitDelegate_ = std::move(delegate);
+    }
 
     void didBecomeActive() override { setHasFocus(true); }
     void controlTextDidBeginEditing(NSTextField&) override;

@@ -4,6 +4,7 @@
 #include "NuvriUIKit/fields/text/internal/NRUKBasicInputTextField.h"
 #include "NuvriUIKit/fields/text/internal/TypingArea.h"
 #include "NuvriUIKit/indicators/NRUKSeparator.h"
+#include "NuvriUIKit/style/fonts/NRUKNSControl+Fonts.h"
 #include "NuvriUIKit/style/theme/NRUKTheme.h"
 #include "platform/text/Unicode.h"
 
@@ -129,7 +130,7 @@ void NRUKSearchTextField::updateFocusStyle() {
 
 void NRUKSearchTextField::updateTextStyle() {
     const NRUKFontSettings& text = style_->fontSettings_[state()];
-    TypingArea::applyFont(*inputField_, text);
+    NuvriUIKit::applyStyle(*inputField_, text);
     inputField_->style().apply({.cursorColor = text.color});
 }
 

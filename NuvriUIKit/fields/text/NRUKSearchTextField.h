@@ -52,25 +52,25 @@ public:
 
     /// It keeps the look that the style had when it was set, and names the input for screen readers.
     std::optional<std::string> placeholderString() const;
-    void setPlaceholderString(std::optional<std::string_view> placeholder);
+    virtual void setPlaceholderString(std::optional<std::string_view> placeholder);
 
     /// The text scrolls on one line until this is set to false, which makes it wrap.
     bool usesSingleLineMode() const { return usesSingleLineMode_; }
-    void setUsesSingleLineMode(bool isSingleLine);
+    virtual void setUsesSingleLineMode(bool isSingleLine);
 
     /// Held weakly.
     NRUKSearchTextFieldDelegate* delegate() const { return delegate_.get(); }
-    void setDelegate(Weak<NRUKSearchTextFieldDelegate> delegate) { delegate_ = std::move(delegate); }
+    virtual void setDelegate(Weak<NRUKSearchTextFieldDelegate> delegate) { delegate_ = std::move(delegate); }
     const SubmitBlock& submitBlock() const { return submitBlock_; }
-    void setSubmitBlock(SubmitBlock block) { submitBlock_ = std::move(block); }
+    virtual void setSubmitBlock(SubmitBlock block) { submitBlock_ = std::move(block); }
 
     /// Whether the field also submits once the user has stopped typing for the delay. Neither Return nor `clear` calls
     /// off a submission that is waiting.
     bool continuousSubmit() const { return continuousSubmit_; }
-    void setContinuousSubmit(bool submits) { continuousSubmit_ = submits; }
+    virtual void setContinuousSubmit(bool submits) { continuousSubmit_ = submits; }
     NSTimeInterval continuousSubmitDelay() const;
-    void setContinuousSubmitDelay(NSTimeInterval delay);
-    void cancelDelayedSubmit();
+    virtual void setContinuousSubmitDelay(NSTimeInterval delay);
+    virtual void cancelDelayedSubmit();
 
     /// Empties the field and submits the empty text.
     virtual void clear();

@@ -40,19 +40,19 @@ public:
     Style& style() const { return *style_; }
 
     const ClickCallback& clickCallback() const { return clickCallback_; }
-    void setClickCallback(ClickCallback callback) { clickCallback_ = std::move(callback); }
+    virtual void setClickCallback(ClickCallback callback) { clickCallback_ = std::move(callback); }
 
     /// While there is one, a single click is reported only once it can no longer become a double click.
     const ClickCallback& doubleClickCallback() const { return doubleClickCallback_; }
-    void setDoubleClickCallback(ClickCallback callback) { doubleClickCallback_ = std::move(callback); }
+    virtual void setDoubleClickCallback(ClickCallback callback) { doubleClickCallback_ = std::move(callback); }
 
     /// Carried for the owner.
     const std::optional<URL>& associatedURL() const { return associatedURL_; }
-    void setAssociatedURL(std::optional<URL> url) { associatedURL_ = std::move(url); }
+    virtual void setAssociatedURL(std::optional<URL> url) { associatedURL_ = std::move(url); }
 
     /// Shows from the next time that the pointer enters or leaves.
     bool underlineOnHover() const { return underlineOnHover_; }
-    void setUnderlineOnHover(bool underlines) { underlineOnHover_ = underlines; }
+    virtual void setUnderlineOnHover(bool underlines) { underlineOnHover_ = underlines; }
 
     /// What Space and an accessibility press do. Unless overridden, `handleClick`.
     virtual void performUserAction() { handleClick(); }

@@ -21,9 +21,9 @@ public:
     /// The cell's; a new one shows when the field is next measured and drawn. With a cell of another kind, the field
     /// answers the defaults and takes no others.
     TextPadding topTextPadding() const;
-    void setTopTextPadding(TextPadding padding);
+    virtual void setTopTextPadding(TextPadding padding);
     TextPadding bottomTextPadding() const;
-    void setBottomTextPadding(TextPadding padding);
+    virtual void setBottomTextPadding(TextPadding padding);
 
 private:
     NRUKTextFieldCell* nrukCell() const;

@@ -39,9 +39,9 @@ public:
 
     /// Held weakly, and none until the view has loaded.
     ModuleBackgroundControllerBase* contentModuleController() const { return module_.get(); }
-    void setContentModuleController(ModuleBackgroundControllerBase* controller) { module_ = controller; }
+    virtual void setContentModuleController(ModuleBackgroundControllerBase* controller) { module_ = controller; }
     TitleBarBackgroundControllerBase* titleBarContentController() const { return titleBar_.get(); }
-    void setTitleBarContentController(TitleBarBackgroundControllerBase* controller) { titleBar_ = controller; }
+    virtual void setTitleBarContentController(TitleBarBackgroundControllerBase* controller) { titleBar_ = controller; }
 
 protected:
     void viewDidLoad() override;

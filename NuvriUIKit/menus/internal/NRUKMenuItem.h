@@ -60,6 +60,9 @@ public:
     bool shouldUserEventChangeSelection() const override { return false; }
     void stateChanged(States state) override;
 
+    /// The fill shows where the keyboard is, so there is no focus ring.
+    CGRect focusRingMaskBounds() const override { return {}; }
+
 private:
     Ref<NSView> prepareTitle(const std::string& title);
     void setHeight(std::optional<CGFloat> height);

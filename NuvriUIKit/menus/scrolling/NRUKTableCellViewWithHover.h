@@ -21,7 +21,7 @@ public:
 
     /// Whether the hover ends as soon as the enclosing scroll view scrolls.
     bool disableHoverOnScroll() const { return disableHoverOnScroll_; }
-    void setDisableHoverOnScroll(bool disables) { disableHoverOnScroll_ = disables; }
+    virtual void setDisableHoverOnScroll(bool disables) { disableHoverOnScroll_ = disables; }
 
     bool wantsUpdateLayer() const override { return true; }
     void updateTrackingAreas() override;

@@ -60,14 +60,14 @@ private:
     NSLayoutConstraints layoutConstraints_;
 };
 
-class NRUKGenericSheetView::Style : public ComponentStyle<NRUKGenericSheetView> {
+class NRUKGenericSheetView::Style final : public ComponentStyle<NRUKGenericSheetView> {
 public:
     Style();
 
-    virtual void apply(Ref<NSColor> backgroundColor);
+    void apply(Ref<NSColor> backgroundColor);
 
 private:
-    friend class NRUKGenericSheetView;
+    friend NRUKGenericSheetView;
 
     Ref<NSColor> backgroundColor_;
 };

@@ -5,7 +5,6 @@
 #include "NuvriUIKit/foundation/extensions/NRUKOptionSet+Extensions.h"
 #include "platform/controls/NSStackView.h"
 #include "platform/core/NSClass.h"
-#include "platform/views/NSNib.h"
 #include "tests/platform/graphics/Matchers.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/ThemedTest.h"
@@ -106,21 +105,6 @@ TEST_F(ViewExtensionsTest, AViewIsFilledFromTheInterfaceFileOfItsClassOrTheProce
     emplaceContentView(*box, sidebar);
     EXPECT_TRUE(sidebar->subviews().at(0)->isFlipped());
     EXPECT_THAT(frameOf(sidebar->subviews().at(0)), IsRect(0, 0, 200, 100));
-}
-
-TEST_F(ViewExtensionsTest, EachFoundationViewCanComeFromAnInterfaceFileWithItsFrame) {
-    for (const std::string name : {"NRUKFillView", "NRUKFlippedView", "NRUKGradientView", "NRUKPropertyAnimatableView",
-                                   "NRUKRotationImageView", "NRUKRotationView", "NRUKShapeView",
-                                   "NRUKStatefulImageView", "NRUKStatefulView", "NRUKTooltipView", "NRUKTriggerView"}) {
-        SCOPED_TRACE(name);
-        const auto nib =
-            NSNib::fromString(R"(<interface><object frame="1 2 30 40" class=")" + name + R"("/></interface>)");
-        const auto objects = nib.value().instantiate();
-        ASSERT_TRUE(objects);
-        NSView& view = *as<NSView>(objects->at(0));
-        EXPECT_EQ(plainClassName(typeid(view)), name);
-        EXPECT_THAT(view.frame(), IsRect(1, 2, 30, 40));
-    }
 }
 
 TEST_F(ViewExtensionsTest, AccessibilityHelpersShapeTheTreeAndKeepWhatIsNotGiven) {

@@ -86,6 +86,29 @@ TEST_F(NRUKDropdownMenuTest, AsksForOptionsOncePerOpeningAndNeverOpensEmpty) {
     EXPECT_NE(dropdown->state(), States::pressed);
 }
 
+TEST_F(NRUKDropdownMenuTest, TheClickThatClosesTheMenuFetchesNoOptionsForTheNextOpening) {
+    int asked = 0;
+    dropdown->setMenuItemsCreator([&] { return SampleOption::numbered(++asked); });
+    dropdown->setActionBlock([](NRUKStatefulView&) {});  // It now takes clicks while the menu's window is key.
+    ui.click(*dropdown);
+    ui.click(*dropdown);
+    ASSERT_FALSE(isOpen());
+    EXPECT_EQ(asked, 1);
+
+    dropdown->accessibilityPerformPress();
+    EXPECT_EQ(menu().options().size(), 2U);
+}
+
+TEST_F(NRUKDropdownMenuTest, AFocusedRowLooksLikeAHoveredOneWithNoRing) {
+    app.setFullKeyboardAccessEnabled(true);
+    dropdown->setOptions(SampleOption::numbered(3));
+    ui.click(*dropdown);
+    keys({downArrow, downArrow});
+    ASSERT_EQ(menu().window()->firstResponder(), &row(1));
+    EXPECT_EQ(row(1).state(), States::hover);
+    EXPECT_TRUE(row(1).focusRingMaskBounds().isEmpty());
+}
+
 TEST_F(NRUKDropdownMenuTest, OpenMenuAnswersKeysAtOnceAndKeepsTheHighlightInSight) {
     for (const auto& [count, fullAccess] : {std::pair{7U, true}, {7U, false}, {10000U, true}, {10000U, false}}) {
         SCOPED_TRACE(testing::Message() << count << " options, full keyboard access " << fullAccess);

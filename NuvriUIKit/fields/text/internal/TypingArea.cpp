@@ -45,10 +45,4 @@ void setSingleLine(NSTextField& input, bool isSingleLine) {
     input.cell().setScrollable(isSingleLine);
 }
 
-void applyFont(NSTextField& field, const NRUKFontSettings& settings) {
-    field.setFont(settings.font());
-    field.setAlignment(settings.alignment);
-    field.setTextColor(settings.color);
-}
-
 }  // namespace NuvriUIKit::TypingArea

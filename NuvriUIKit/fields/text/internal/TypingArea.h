@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NuvriUIKit/style/fonts/NRUKFontSettings.h"
+#include "platform/core/NSObject.h"
 
 namespace NuvriUIKit {
 
@@ -19,7 +19,6 @@ Ref<NRUKImageButton> makeButton();
 
 void setEnabled(NSTextField& input, NRUKImageButton& button, bool enabled);
 void setSingleLine(NSTextField& input, bool isSingleLine);
-void applyFont(NSTextField& field, const NRUKFontSettings& settings);
 
 }  // namespace TypingArea
 }  // namespace NuvriUIKit

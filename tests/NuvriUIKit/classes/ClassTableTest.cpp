@@ -8,12 +8,15 @@
 #include "platform/views/NSNib.h"
 #include "tests/support/ThemedTest.h"
 
+#include <map>
+#include <set>
 #include <string>
+#include <utility>
 
 namespace NuvriUIKit {
 namespace {
 
-class DecodingTest : public ThemedTest {
+class ClassTableTest : public ThemedTest {
 protected:
     template <class View = NSView>
     static Ref<View> decode(const std::string& name, const std::string& attributes = "") {
@@ -23,37 +26,68 @@ protected:
     }
 };
 
-TEST_F(DecodingTest, LabelsIndicatorsAndButtonsComeFromAnInterfaceFileAndShow) {
-    for (const char* name : {"NRUKAccessoriesArrowView",
-                             "NRUKAnimatedToggleButton",
-                             "NRUKBadge",
-                             "NRUKCheckBox",
-                             "NRUKCircularProgressView",
-                             "NRUKElipsesAnimation",
-                             "NRUKImageButton",
-                             "NRUKInteractiveLabel",
-                             "NRUKLabel",
-                             "NRUKLabelWithExpansionTooltip",
-                             "NRUKLinearProgressView",
-                             "NRUKLinearUndeterministicProgressView",
-                             "NRUKOptionSelectorWithStepper",
-                             "NRUKRadioButton",
-                             "NRUKSeparator",
-                             "NRUKSimpleButton",
-                             "NRUKStackButton",
-                             "NRUKStatefulLabel",
-                             "NRUKStepper",
-                             "NRUKStepperButton",
-                             "NRUKTextButton",
-                             "NRUKTooltipButton"}) {
-        const auto view = decode(name);
-        ASSERT_TRUE(view) << name;
-        EXPECT_EQ(plainClassName(typeid(*view)), name);
-        show(view);
+TEST_F(ClassTableTest, TheRowsAreSortedAndNoneIsRepeated) {
+    std::string previous;
+    for (const NSClass& row : builtInClasses()) {
+        const std::string name = plainClassName(row.type());
+        EXPECT_LT(std::exchange(previous, name), name);
     }
 }
 
-TEST_F(DecodingTest, TheFileGivesThemTheirValues) {
+TEST_F(ClassTableTest, EveryViewComesFromAnInterfaceFileAndIsLaidOutOrStopsTheProcess) {
+    const std::set<std::string> notViews{
+        "ContentViewControllerBase",
+        "ModuleBackgroundControllerBase",
+        "NRUKBlockingOpenPanel",
+        "NRUKPanel",
+        "NRUKShadowLayer",
+        "NRUKShapeLayer",
+        "NRUKSheetBase",
+        "NRUKSheetWindowBase",
+        "NRUKThemedColor",
+        "NRUKThemedImage",
+        "NRUKVectorImage",
+        "NRUKWindow",
+        "NSColor",
+        "NSImage",
+        "NSObject",
+        "NSPanel",
+        "NSSystemColor",
+        "NSViewController",
+        "NSWindow",
+        "TitleBarBackgroundControllerBase",
+    };
+    const std::map<std::string, std::string> lastWords{
+        {"NRUKCardSelectionVisualOverlay", ""},
+        {"NRUKSelectionView", ""},
+        {"NRUKStatusView", "init\\(coder:\\) has not been implemented"},
+    };
+
+    for (const NSClass& row : builtInClasses()) {
+        const std::string name = plainClassName(row.type());
+        SCOPED_TRACE(name);
+        if (notViews.contains(name))
+            continue;
+        if (lastWords.contains(name)) {
+            EXPECT_DEATH(decode(name), lastWords.at(name));
+            continue;
+        }
+
+        Ref<NSView> view = decode(name, "frame='1 2 300 200'");
+        ASSERT_TRUE(view);
+        EXPECT_EQ(plainClassName(typeid(*view)), name);
+        EXPECT_EQ(view->frame(), (CGRect{1, 2, 300, 200}));
+        show(view);
+        EXPECT_THAT(conflictsIn(content()), testing::IsEmpty());
+
+        view->removeFromSuperview();
+        const Weak<NSView> released = std::exchange(view, nullptr);
+        ui.settle();
+        EXPECT_FALSE(released);
+    }
+}
+
+TEST_F(ClassTableTest, TheFileGivesThemTheirValues) {
     EXPECT_EQ(decode<NRUKStatefulLabel>("NRUKStatefulLabel", "stringValue='Inbox'")->stringValue(), "Inbox");
     EXPECT_EQ(decode<NRUKLinearProgressView>("NRUKLinearProgressView", "progress='0.5'")->progress(), 0.5);
     EXPECT_EQ(decode<NRUKCircularProgressView>("NRUKCircularProgressView", "startAngle='3'")->startAngle(), 3);
@@ -69,12 +103,6 @@ TEST_F(DecodingTest, TheFileGivesThemTheirValues) {
     EXPECT_EQ(toggle->onText(), "Yes");
     EXPECT_EQ(toggle->offText(), "No");
     EXPECT_TRUE(toggle->isSelected());
-}
-
-TEST_F(DecodingTest, AViewThatNoFileCanDescribeStopsTheProcess) {
-    EXPECT_DEATH(decode("NRUKStatusView"), "init\\(coder:\\) has not been implemented");
-    EXPECT_DEATH(decode("NRUKSelectionView"), "");
-    EXPECT_DEATH(decode("NRUKCardSelectionVisualOverlay"), "");
 }
 
 }  // namespace
