@@ -112,11 +112,8 @@ void NRUKDropdownMenu::refreshOptions() {
 void NRUKDropdownMenu::mouseDown(const NSEvent& event) {
     if (!heeds(event))
         return;
-
-    // A click while the menu is open only closes it, and its release never arrives here.
-    hasFreshOptions_ = !isOpen();
-    if (hasFreshOptions_)
-        refreshOptions();
+    refreshOptions();
+    hasFreshOptions_ = true;
     if (menuView().hasContent())
         NRUKPopupButton::mouseDown(event);
 }

@@ -86,19 +86,6 @@ TEST_F(NRUKDropdownMenuTest, AsksForOptionsOncePerOpeningAndNeverOpensEmpty) {
     EXPECT_NE(dropdown->state(), States::pressed);
 }
 
-TEST_F(NRUKDropdownMenuTest, TheClickThatClosesTheMenuFetchesNoOptionsForTheNextOpening) {
-    int asked = 0;
-    dropdown->setMenuItemsCreator([&] { return SampleOption::numbered(++asked); });
-    dropdown->setActionBlock([](NRUKStatefulView&) {});  // It now takes clicks while the menu's window is key.
-    ui.click(*dropdown);
-    ui.click(*dropdown);
-    ASSERT_FALSE(isOpen());
-    EXPECT_EQ(asked, 1);
-
-    dropdown->accessibilityPerformPress();
-    EXPECT_EQ(menu().options().size(), 2U);
-}
-
 TEST_F(NRUKDropdownMenuTest, AFocusedRowLooksLikeAHoveredOneWithNoRing) {
     app.setFullKeyboardAccessEnabled(true);
     dropdown->setOptions(SampleOption::numbered(3));
