@@ -10,6 +10,7 @@
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+NRUKStackButton.h"
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+NRUKStatusView.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Buttons.h"
+#include "NuvriUIKit/style/tokens/NRUKStyleGuide+NRUKDatePicker.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+NRUKStatusView.h"
 #include "examples/brand/Colors.h"
 #include "platform/core/Bundle.h"
@@ -142,6 +143,23 @@ void installSwitches() {
     Switch::offFontSettings = [=] { return font(nruk::background()); };
 }
 
+void installCalendar() {
+    namespace Calendar = NRUKStyleGuide::NRUKDatePicker;
+    using Colors = NRUKStatefulSettings<NSColor>;
+    Calendar::cornerSettings = [] { return NRUKCornerSettings::radius(8); };
+    Calendar::todayBorderSettings = [] { return NRUKStatefulBorder{nruk::accent(), 1.0}; };
+    Calendar::selectedDayColorSettings = [] { return Colors(nruk::accent()); };
+    Calendar::selectedDayFontSettings = [] {
+        return NRUKFontSettings::withStyle(NRUKBrandFont::buttonSmall, NRUKTheme::onAccent(), NSTextAlignment::center);
+    };
+    Calendar::changeMonthButtonForeground = [] { return Colors(NRUKTheme::onDesktopMenu()); };
+    Calendar::changeMonthButtonColorSettings = [] {
+        return Colors({.normal = NSColor::clear(),
+                       .hover = NRUKTheme::onDesktopMenuExtraLight(),
+                       .pressed = NRUKTheme::onDesktopMenuLight()});
+    };
+}
+
 void installStatusGlyphs() {
     namespace Status = NRUKStyleGuide::NRUKStatusView;
     NRUKComponentTypeSettings::NRUKStatusView::settings = glyph;
@@ -169,6 +187,7 @@ void install() {
     installFonts();
     installButtons();
     installSwitches();
+    installCalendar();
     installStatusGlyphs();
     installProgressRings();
     NRUKAppAppearanceObserver::shared().startObserving();

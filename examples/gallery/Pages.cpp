@@ -7,8 +7,8 @@ namespace Gallery {
 // Each is a file in pages/.
 View colorsPage();
 View iconsPage();
-View textPage();
 View shapesPage();
+View textPage();
 View indicatorsPage();
 View buttonsPage();
 View selectionPage();
@@ -21,8 +21,8 @@ std::span<const Page> pages() {
     static constexpr Page all[] = {
         {"colors", "Colours", "Every control draws from these tokens, and the host gives them values.", colorsPage},
         {"icons", "Icons", "Drawn by code, so that they are sharp at any size and take any colour.", iconsPage},
-        {"text", "Text", "Labels that lay out and draw their own text, plain or marked up.", textPage},
         {"shapes", "Shapes", "The fills, shadows, lines and tooltips that the controls are made of.", shapesPage},
+        {"text", "Text", "Labels that lay out and draw their own text, plain or marked up.", textPage},
         {"indicators", "Indicators", "Progress, activity and status, and the lines between things.", indicatorsPage},
         {"buttons", "Buttons", "Each works by pointer, by keyboard and through a screen reader.", buttonsPage},
         {"selection", "Selection", "One of many, chosen from tabs, segments or cards.", selectionPage},

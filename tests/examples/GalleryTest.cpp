@@ -118,6 +118,53 @@ TEST_F(GalleryTest, SheetsPageShowsTheAnswerOfItsSheet) {
     EXPECT_TRUE(textsIn(*gallery).contains("The draft was discarded."));
 }
 
+TEST_F(GalleryTest, RingsWhateverTheKeysFocusAlsoInASheet) {
+    const auto isRinged = [&](NSView& view) {
+        const CGFloat y = view.bounds().midY();
+        return ui.colorAt(view, {-2, y}) != ui.colorAt(view, {-6, y});
+    };
+    const Ref gallery = open(*pageNamed("sheets"));
+    NSView& ask = itemTitled(*gallery, "Ask");
+    gallery->makeFirstResponder(&itemTitled(*gallery, "Sheets"));
+    EXPECT_FALSE(isRinged(ask));
+    ui.key(KeyCode::tab);
+    EXPECT_TRUE(isRinged(ask));
+
+    ui.key(KeyCode::space);
+    ASSERT_TRUE(gallery->attachedSheet());
+    EXPECT_TRUE(isRinged(itemTitled(*gallery->attachedSheet(), "Keep")));
+    ui.key(KeyCode::escape);
+}
+
+TEST_F(GalleryTest, KeysScrollAPageThatHasNoControls) {
+    const Ref gallery = open(*pageNamed("icons"));
+    const NSClipView& opening = descendants<NSScrollView>(*gallery->contentView()).front()->contentView();
+    const auto offsetAfter = [&](std::uint16_t key) {
+        ui.key(key);
+        return opening.boundsOrigin().y;
+    };
+    EXPECT_GT(offsetAfter(KeyCode::downArrow), 0);
+    EXPECT_EQ(offsetAfter(KeyCode::end), opening.scrollRange().height());
+    EXPECT_LT(offsetAfter(KeyCode::pageUp), opening.scrollRange().height() / 2);
+    EXPECT_EQ(offsetAfter(KeyCode::home), 0);
+}
+
+TEST_F(GalleryTest, NamesTheButtonsWithinPickersAndTheirPopover) {
+    const auto namesIn = [](NSWindow& parent) {
+        std::set<std::optional<std::string>> names;
+        for (const auto& view : descendants<NSView>(*parent.contentView()))
+            names.insert(view->accessibilityLabel());
+        return names;
+    };
+    const Ref gallery = open(*pageNamed("pickers"));
+    for (const char* name : {"Increase", "Decrease", "Previous month", "Show calendar"})
+        ASSERT_TRUE(namesIn(*gallery).contains(name)) << name;
+    ui.click(itemTitled(*gallery, "Show calendar"));
+    ASSERT_EQ(gallery->childWindows().size(), 1);
+    EXPECT_TRUE(namesIn(*gallery->childWindows().front()).contains("Next month"));
+    ui.key(KeyCode::escape);
+}
+
 TEST_F(GalleryTest, WindowSwitchesPageAppearanceAndDirection) {
     const Ref gallery = open(*pageNamed("colors"));
     const Ref scrollView = descendants<NSScrollView>(*gallery->contentView()).front();

@@ -38,12 +38,13 @@ Cases<Style> tileStyles() {
             {"Premium", Style::tilePremium}};
 }
 
-/// A control that rests in another state than the normal one, for show.
+/// A control that rests in another state than the normal one, for show. The Tab key passes it by.
 template <class Base> class Posed final : public Base {
 public:
     void pose(State state) {
         pose_ = state;
         this->setEnabled(state != State::disabled);
+        this->focus().setEnableFullKeyboardFocus(state == State::normal);
         setState(state);
     }
 
@@ -138,6 +139,15 @@ View checkBoxes() {
     }));
 }
 
+/// A radio button is only the mark, so its title passes a click on.
+View titleOf(NRUKRadioButton& radio, std::string_view title, const Callback<void(NRUKStatefulView&)>& choose) {
+    const auto area = make<NRUKStatefulView>();
+    area->focus().setEnableFullKeyboardFocus(false);
+    area->setAccessibilityElement(false);
+    area->setActionBlock(weakly(&radio, [choose](NRUKRadioButton& mark, NRUKStatefulView&) { choose(mark); }));
+    return wrap(area, text(title), {.left = 6});
+}
+
 View radioGroup(const std::vector<std::string>& titles) {
     using enum NRUKRadioButton::SelectionState;
     const auto chosen = std::make_shared<Weak<NRUKRadioButton>>();
@@ -153,7 +163,7 @@ View radioGroup(const std::vector<std::string>& titles) {
         radio->setActionBlock(choose);
         if (choices.empty())
             choose(*radio);
-        choices.push_back(row({radio, text(title)}, 6));
+        choices.push_back(row({radio, titleOf(*radio, title, choose)}, 0));
     }
     return row(choices, 2 * gap);
 }

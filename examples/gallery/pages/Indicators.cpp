@@ -200,10 +200,16 @@ View ellipses(const NRUKElipsesAnimation::Style::Changes& look) {
 View badges() {
     const Variants<NRUKBadge> variants{
         {"Count", [](NRUKBadge& badge) { badge.setBadgeCount(3); }},
-        {"Many", [](NRUKBadge& badge) { badge.setBadgeCount(42); }},
+        {"Many, in a smaller font",
+         [](NRUKBadge& badge) {
+             const auto font = NRUKFontSettings::withStyle(NRUKBrandFont::buttonSmall, NRUKTheme::onCritical());
+             badge.style().apply({.fontSettings = font.with({.size = 10})});
+             badge.setBadgeCount(42);
+         }},
         {"Image",
          [](NRUKBadge& badge) {
-             const auto icon = NRUKVectorImage::ic24Search()->withColor(NRUKTheme::onAccent())->withSize(14);
+             const auto icon =
+                 NRUKVectorImage::ic24ToggleVisibilityOn()->withColor(NRUKTheme::onAccent())->withSize(16);
              badge.setImage(vectorImage(*icon));
              badge.style().apply({.backgroundSettings = nruk::accent()});
          }},

@@ -45,7 +45,7 @@ template <class Label = NRUKLabel> Ref<Label> label(std::string_view string, con
 
 /// Tints the label's bounds, to show where the text sits in them.
 View framed(const View& view, CGSize size) {
-    return wrap(make<Box>(Box::Look{.fill = NRUKTheme::onSurfaceExtraLight(), .radius = 4}), sized(view, size));
+    return wrap(make<Box>(Box::Look{.fill = NRUKTheme::onSurfaceExtraLight()}), sized(view, size));
 }
 
 View alignments() {
@@ -57,7 +57,7 @@ View alignments() {
                                                      {"Centre", NRUKLabelVerticalAlignment::center},
                                                      {"Bottom", NRUKLabelVerticalAlignment::bottom}};
     const auto across = [](NSTextAlignment alignment) {
-        return sized(label(sentence, body().with({.alignment = alignment})), {sampleWidth, 0});
+        return framed(label(sentence, body().with({.alignment = alignment})), {sampleWidth, 0});
     };
     const auto down = [](NRUKLabelVerticalAlignment alignment) {
         const auto sample = label("Archive", body().with({.alignment = NSTextAlignment::center}));
@@ -65,7 +65,12 @@ View alignments() {
         sample->setVerticalAlignment(alignment);
         return framed(sample, {sampleWidth, 56});
     };
-    return fullWidth(column({samples(horizontal, across), samples(vertical, down)}, 2 * gap));
+    Views views;
+    for (const auto& [caption, alignment] : horizontal)
+        views.push_back(captioned(caption, across(alignment)));
+    for (const auto& [caption, alignment] : vertical)
+        views.push_back(captioned(caption, down(alignment)));
+    return grid(horizontal.size(), views);
 }
 
 View lineBreaks() {
@@ -91,7 +96,7 @@ View lineBreaks() {
     expanding->setToolTipCreationContext(make<NRUKTextTooltipCreator>(
         path, NRUKTextTooltipCreator::TooltipWidth::unlimited(), NRUKFontSettings::caption()));
     views.push_back(captioned("Whole in a tooltip", framed(expanding, {sampleWidth, 0})));
-    return grid(3, views);
+    return grid(4, views);
 }
 
 View markup() {

@@ -1,8 +1,10 @@
 #include "examples/gallery/window/GalleryWindow.h"
 
+#include "examples/gallery/window/Accessibility.h"
 #include "examples/gallery/window/PagesController.h"
 #include "examples/gallery/window/Sidebar.h"
 #include "examples/gallery/window/TitleBarController.h"
+#include "platform/core/NotificationCenter.h"
 
 namespace Gallery {
 
@@ -26,6 +28,11 @@ bool makeViewsVisibleByName() {
     return true;
 }
 
+void nameButtonsOfPopover(const NSNotification& notification) {
+    if (const auto* window = as<NSWindow>(notification.object); window && window->parentWindow())
+        nameInnerButtons(*window->contentView());
+}
+
 }  // namespace
 
 GalleryWindow::GalleryWindow(const Page& page) : NRUKWindow({{}, initialSize}) {
@@ -35,7 +42,15 @@ GalleryWindow::GalleryWindow(const Page& page) : NRUKWindow({{}, initialSize}) {
     setContentViewController(content);
     as<TitleBarController>(content->titleBarContentController())->directionDidChange =
         weakly(&pagesController(), &PagesController::rebuildPage);
+    focusRings_ = ringTheFocusAfterKeys();
+    popoverNaming_ =
+        NotificationCenter::default_().addObserver(NSWindowDidBecomeKeyNotification, nullptr, nameButtonsOfPopover);
     show(page);
+}
+
+void GalleryWindow::keyDown(const NSEvent& event) {
+    if (!pagesController().scrollForKey(event.keyCode))
+        NRUKWindow::keyDown(event);
 }
 
 PagesController& GalleryWindow::pagesController() const {

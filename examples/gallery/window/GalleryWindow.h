@@ -17,8 +17,14 @@ public:
     /// Makes the window tall enough to show all of the page.
     void growToFitPage();
 
+    /// Keys that no control wants scroll the page, which may have nothing that takes the focus.
+    void keyDown(const NSEvent& event) override;
+
 private:
     PagesController& pagesController() const;
+
+    Ref<NSObject> focusRings_;
+    Ref<NSObject> popoverNaming_;
 };
 
 }  // namespace Gallery

@@ -1,6 +1,7 @@
 #include "examples/gallery/window/PagesController.h"
 
 #include "NuvriUIKit/indicators/NRUKSeparator.h"
+#include "examples/gallery/window/Accessibility.h"
 #include "examples/gallery/window/Sidebar.h"
 #include "platform/controls/scroll/NSScrollView.h"
 #include "platform/views/NSWindow.h"
@@ -9,6 +10,7 @@ namespace Gallery {
 namespace {
 
 constexpr CGFloat pageMargin = 40;
+constexpr CGFloat lineStep = 48;
 
 /// The page under its title, in the middle of whatever width there is.
 class Document final : public NSView {
@@ -51,6 +53,7 @@ void PagesController::show(const Page& page) {
         window->setTitle(std::string(page.title) + " – NuvriUIKit Gallery");
 
     const auto document = make<Document>(page);
+    nameInnerButtons(*document);
     NSView& opening = scrollView_->contentView();
     scrollView_->setDocumentView(document);
     NSLayoutConstraint::activate({
@@ -62,6 +65,22 @@ void PagesController::show(const Page& page) {
 
 CGFloat PagesController::heightOutOfSight() const {
     return scrollView_->contentView().scrollRange().height();
+}
+
+bool PagesController::scrollForKey(std::uint16_t keyCode) {
+    const CGRect shown = scrollView_->contentView().documentVisibleRect();
+    const CGFloat pageStep = shown.height() - lineStep;
+    const std::pair<std::uint16_t, CGFloat> distances[] = {
+        {KeyCode::upArrow, -lineStep}, {KeyCode::downArrow, lineStep},       {KeyCode::pageUp, -pageStep},
+        {KeyCode::pageDown, pageStep}, {KeyCode::home, -heightOutOfSight()}, {KeyCode::end, heightOutOfSight()},
+    };
+    for (const auto& [key, distance] : distances) {
+        if (key == keyCode) {
+            scrollView_->scrollToPoint({0, shown.minY() + distance});
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace Gallery

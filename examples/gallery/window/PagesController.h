@@ -4,6 +4,8 @@
 #include "examples/gallery/Pages.h"
 #include "platform/views/NSNib.h"
 
+#include <cstdint>
+
 namespace NuvriUIKit {
 class NSScrollView;
 }
@@ -21,6 +23,9 @@ public:
     void rebuildPage() { show(*page_); }
 
     CGFloat heightOutOfSight() const;
+
+    /// False for a key that does not scroll.
+    bool scrollForKey(std::uint16_t keyCode);
 
 private:
     void connectOutlet(std::string_view identifier, Ref<NSObject> object) override;

@@ -15,7 +15,6 @@ public:
     explicit SidebarItem(std::string_view title) : title_(text(title)) {
         wrap(fullWidth(this), title_, {9, margin, 9, margin});
         layer().setCornerRadius(8);
-        focus().setDrawFocusRing(false);
         setAccessibilityRole(NSAccessibilityRole::radioButton);
         setAccessibilityTitle(std::string(title));
         setAccessibilityChildren({});

@@ -34,7 +34,6 @@ void TitleBarController::connectOutlet(std::string_view identifier, Ref<NSObject
 void TitleBarController::viewDidLoad() {
     const auto connect = [this](NRUKCheckBox& box, std::string_view title, Selector action) {
         box.addTitle(title);
-        box.focus().setDrawFocusRing(false);
         box.setTarget(this);
         box.setAction(std::move(action));
     };

@@ -133,7 +133,7 @@ TEST_F(DatePickerTest, KeepsADayWhoseMidnightTheClocksSkip) {
     EXPECT_EQ(row(2), "4 5 6 7 8 9 10");
     ui.click(cell(2, 0));
     EXPECT_THAT(listener->picks, ElementsAre("2018-11-04 01:00:00"));
-    EXPECT_EQ(fillOf(cell(2, 0)), NRUKTheme::success()->cgColor());
+    EXPECT_EQ(fillOf(cell(2, 0)), NRUKTheme::accent()->cgColor());
 }
 
 TEST_F(DatePickerTest, KeepsTheFocusOnADayPickedByKeyboard) {
@@ -184,8 +184,8 @@ TEST_F(DatePickerTest, GivesEachDayTheLookOfItsFirstKind) {
     EXPECT_EQ(fillOf(cell(6, 1)), green->cgColor());
     EXPECT_EQ(fillOf(cell(1, 4)), blue->cgColor());
     EXPECT_EQ(fillOf(cell(1, 6)), yellow->cgColor());
-    EXPECT_EQ(ui.colorAt(cell(6, 1), {0.5, 17}), NRUKTheme::success()->cgColor());
-    EXPECT_TRUE(isEqual(as<NRUKStackButton>(&cell(1, 5))->firstTitleLabel()->textColor(), NRUKTheme::onSuccess()));
+    EXPECT_EQ(ui.colorAt(cell(6, 1), {0.5, 17}), NRUKTheme::accent()->cgColor());
+    EXPECT_TRUE(isEqual(as<NRUKStackButton>(&cell(1, 5))->firstTitleLabel()->textColor(), NRUKTheme::onAccent()));
 
     turn("next");
     EXPECT_EQ(fillOf(cell(1, 1)), green->cgColor());
