@@ -69,7 +69,7 @@ void NRUKBadge::updateLayer() {
 Ref<NSTextField> NRUKBadge::makeCountLabel() {
     if (badgeCount() == 0)
         return nullptr;
-    const auto label = make<NSTextField>();
+    auto label = make<NSTextField>();
     setupAsLabel(*label);
     label->setStringValue(badgeCount() > largestShownCount ? "9+" : std::to_string(badgeCount()));
 

@@ -59,7 +59,7 @@ View equalColumns(const Views& views, std::size_t first, std::size_t count, CGFl
         const bool isTaken = index < views.size() && views[index];
         places.push_back(fullWidth(wrap(make<NSView>(), isTaken ? views[index] : spacer())));
     }
-    const View line = row(places, spacing, alignment);
+    View line = row(places, spacing, alignment);
     for (std::size_t index = 1; index < count; ++index)
         places[index]->widthAnchor().constraintEqualTo(places.front()->widthAnchor())->setActive(true);
     return line;
@@ -74,7 +74,7 @@ View tableRow(std::string_view caption, const Views& cells, std::size_t first, s
 
 Ref<NSTextField> text(std::string_view string, TextStyle style, Ref<NSColor> color) {
     const TextLook& look = textLooks[static_cast<std::size_t>(style)];
-    const auto label = make<NSTextField>();
+    auto label = make<NSTextField>();
     label->setEditable(false);
     label->setSelectable(false);
     label->setBezeled(false);

@@ -102,6 +102,7 @@ template <class Row, class Column, class MakeView>
 View matrix(const Cases<Row>& rows, const Cases<Column>& columns, MakeView makeView) {
     const auto captionsOf = [](const auto& cases) {
         std::vector<std::string> captions;
+        captions.reserve(cases.size());
         for (const auto& each : cases)
             captions.push_back(each.first);
         return captions;

@@ -20,9 +20,9 @@ using CommonForm = std::conditional_t<std::is_integral_v<T> && !std::is_same_v<T
                                       std::conditional_t<std::is_convertible_v<T, std::string_view>, std::string, T>>;
 
 template <class T, class Self>
-concept Hashable = !std::same_as<T, Self> && requires(const CommonForm<T>& value) {
+concept Hashable = !std::same_as<T, Self> && requires(const CommonForm<T>& value, const CommonForm<T>& other) {
     std::hash<CommonForm<T>>()(value);
-    value == value;
+    value == other;
 };
 
 }  // namespace detail

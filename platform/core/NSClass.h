@@ -69,7 +69,7 @@ private:
         if constexpr (requires { new T(coder); }) {
             return make<T>(coder);
         } else if constexpr (requires { new T(); }) {
-            const Ref<NSObject> object = make<T>();
+            Ref<NSObject> object = make<T>();
             object->initWithCoder(coder);
             return object;
         } else {

@@ -48,6 +48,7 @@ Variant packPair(const Variant& first, const Variant& second) {
 
 Variant packList(const char* elementType, const std::vector<Variant>& elements) {
     std::vector<GVariant*> pointers;
+    pointers.reserve(elements.size());
     for (const Variant& element : elements)
         pointers.push_back(element.get());
     return owned(g_variant_new_array(variantType(elementType), pointers.data(), pointers.size()));

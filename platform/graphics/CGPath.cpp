@@ -188,7 +188,7 @@ void CGPath::addRoundedRect(const CGRect& bounds, CGFloat cornerWidth, CGFloat c
 }
 
 void CGPath::addPath(const CGPath& path, const CGAffineTransform& transform) {
-    const CGPath source = path;  // `path` may be this one
+    const CGPath source = path;  // NOLINT(performance-unnecessary-copy-initialization): `path` may be this one
     for (CGPathElement element : source.elements()) {
         for (std::size_t index = 0; index < element.usedPoints().size(); ++index)
             element.points[index] = transform.apply(element.points[index]);

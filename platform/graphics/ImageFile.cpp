@@ -54,7 +54,7 @@ Ref<Bitmap> uprightBitmap(GdkPixbuf* pixbuf, CGFloat scale) {
     if (!upright)
         return nullptr;
     const PixelSize size{gdk_pixbuf_get_width(upright.get()), gdk_pixbuf_get_height(upright.get())};
-    const auto bitmap = Bitmap::withPixelSize(size, scale);
+    auto bitmap = Bitmap::withPixelSize(size, scale);
     if (bitmap->isEmpty())
         return nullptr;
 
@@ -142,7 +142,7 @@ Ref<Bitmap> ImageFile::thumbnail(const std::string& path, CGSize maximumSize, bo
     const CGFloat factor =
         std::min({std::floor(maximumSize.width) / whole.width, std::floor(maximumSize.height) / whole.height, 1.0});
     const auto shrunk = [factor](CGFloat side) { return std::max(std::round(side * factor), 1.0); };
-    const auto bitmap = make<Bitmap>(CGSize{shrunk(whole.width), shrunk(whole.height)});
+    auto bitmap = make<Bitmap>(CGSize{shrunk(whole.width), shrunk(whole.height)});
     const CGRect bounds = bitmap->bounds();
     CGContext context(*bitmap);
     context.draw(*picture, bounds);

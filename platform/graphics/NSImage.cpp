@@ -82,7 +82,7 @@ Ref<NSImage> NSImage::contentsOfFile(const std::string& path) {
 }
 
 Ref<NSImage> NSImage::copy() const {
-    const auto image = make<NSImage>(drawingSize_, drawsFlipped_, drawingHandler_);
+    auto image = make<NSImage>(drawingSize_, drawsFlipped_, drawingHandler_);
     image->size_ = size_;
     image->representations_ = representations_;
     image->backgroundColor_ = backgroundColor_;
@@ -181,7 +181,7 @@ bool NSImage::draw(const CGRect& rect, NSImageDrawingOptions options) const {
 }
 
 Ref<Bitmap> NSImage::bitmap(CGFloat scale) const {
-    const auto pixels = make<Bitmap>(size(), scale);
+    auto pixels = make<Bitmap>(size(), scale);
     CGContext context(*pixels);
     drawInContext(context, {{}, size()});
     return pixels;
@@ -217,7 +217,7 @@ void NSImage::encode(NSCoder& coder) const {
 Ref<NSImage> imageForResource(const Bundle& bundle, std::string_view name) {
     for (const std::string_view extension : imageExtensions) {
         const auto path = unscaledPath(bundle, std::string(name).append(extension));
-        if (const Ref<NSImage> image = path ? NSImage::contentsOfFile(*path) : nullptr) {
+        if (Ref<NSImage> image = path ? NSImage::contentsOfFile(*path) : nullptr) {
             image->setName(std::string(name));
             image->setTemplate(std::filesystem::path(*path).stem().string().ends_with("Template"));
             return image;

@@ -70,7 +70,7 @@ Region Compositor::repaint() {
         if (pass == mostPasses || !painter_->drawMissingContents())
             break;
     }
-    const Region repainted = std::exchange(damage_, {});
+    Region repainted = std::exchange(damage_, {});
     painter_->paint(*bitmap_, repainted);
 
     repainting_ = frameRequested_ = false;

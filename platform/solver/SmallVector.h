@@ -88,6 +88,7 @@ private:
 
     union {
         T* heap_ = nullptr;
+        // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may well be pointers
         alignas(T) std::byte inline_[std::max<std::size_t>(1, inlineCapacity * sizeof(T))];
     };
     std::uint32_t size_ = 0;

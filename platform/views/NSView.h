@@ -222,10 +222,6 @@ protected:
     virtual void willRemoveSubview(NSView&) {}
     virtual void subviewDidChangeVisibility(NSView&) {}
     virtual void subviewDidChangeFrame(NSView&) {}
-
-    /// Sent to each ancestor of a view that Tab has reached, the closest first, for one that scrolls to show it.
-    virtual void revealDescendant(NSView&) {}
-
     virtual void viewDidMoveToSuperview() {}
     virtual void viewWillMoveToWindow(NSWindow*) {}
     virtual void viewDidMoveToWindow() {}

@@ -452,21 +452,11 @@ void NSWindow::handOverFirstResponder(NSResponder* responder) {
 }
 
 void NSWindow::selectNextKeyView() {
-    const Ref keep = this;
     selectKeyView(1);
-    revealFirstResponder();
 }
 
 void NSWindow::selectPreviousKeyView() {
-    const Ref keep = this;
     selectKeyView(-1);
-    revealFirstResponder();
-}
-
-void NSWindow::revealFirstResponder() {
-    const Ref focused = as<NSView>(firstResponder());
-    for (Ref ancestor = focused ? focused->superview() : nullptr; ancestor; ancestor = ancestor->superview())
-        ancestor->revealDescendant(*focused);
 }
 
 void NSWindow::selectKeyView(int step) {

@@ -143,8 +143,7 @@ public:
     /// Passes the focus on without asking or telling anybody, as a text field does to its editor.
     void handOverFirstResponder(NSResponder* responder);
 
-    /// Move the focus along the key-view loop: the views that can become key, in reading order. The view is
-    /// scrolled into sight.
+    /// Move the focus along the key-view loop: the views that can become key, in reading order.
     void selectNextKeyView();
     void selectPreviousKeyView();
 
@@ -207,7 +206,6 @@ private:
     void passKeyOn();
 
     void selectKeyView(int step);
-    void revealFirstResponder();
     void viewWillBecomeUnreachable(const NSView& view);
 
     StyleMask styleMask_;

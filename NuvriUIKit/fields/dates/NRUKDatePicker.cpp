@@ -96,7 +96,7 @@ Ref<NSView> NRUKDatePicker::makeHeader() {
     setupAsLabel(title);
     NuvriUIKit::applyStyle(title, calendarStyle_->headerFontSettings_);
 
-    const auto header = make<NSView>();
+    auto header = make<NSView>();
     using enum NSLayoutAttribute;
     emplaceContentViewPinningAnchors(*header, &previous, {centerY, bottom});
     emplaceContentViewPinningAnchors(*header, &title, {centerY});

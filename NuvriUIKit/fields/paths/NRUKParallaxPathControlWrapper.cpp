@@ -132,7 +132,7 @@ void NRUKParallaxPathControlWrapper::performAction() {
 // A press on a component takes the focus away, and ending the hover for that would remove the component unclicked.
 bool NRUKParallaxPathControlWrapper::resignFirstResponder() {
     if (isPointerInside(*this))
-        return NRUKFocusableControl::resignFirstResponder();
+        return NRUKFocusableControl::resignFirstResponder();  // NOLINT(bugprone-parent-virtual-call)
     return NRUKStatefulView::resignFirstResponder();
 }
 

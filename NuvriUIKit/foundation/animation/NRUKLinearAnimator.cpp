@@ -96,6 +96,7 @@ void NRUKLinearAnimator::onFrame() {
         std::exchange(timer_, nullptr)->invalidate();
 
     // What a finish has started gets its first frame now; what is started from here on waits for the next tick.
+    // NOLINTNEXTLINE(modernize-loop-convert): the list may grow meanwhile
     for (std::size_t index = 0, count = animations_.size(); index < count; ++index)
         if (const Ref context = animations_[index]->context.lock())
             context->advance();

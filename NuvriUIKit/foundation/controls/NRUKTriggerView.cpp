@@ -88,7 +88,7 @@ void NRUKTriggerView::endPress(States next) {
 }
 
 void NRUKTriggerView::setEnabled(bool enabled) {
-    if (enabled == NSControl::isEnabled())
+    if (enabled == isEnabled())
         return;
     const Ref keep = this;
     NSControl::setEnabled(enabled);

@@ -46,7 +46,7 @@ void NRUKShapeView::updateLayer() {
 }
 
 void NRUKShapeView::addShapeLayerIntoView(Ref<NRUKShapeLayer> layer) {
-    addLayer(*this, std::move(layer));
+    addLayer(*this, layer);
 }
 
 }  // namespace NuvriUIKit

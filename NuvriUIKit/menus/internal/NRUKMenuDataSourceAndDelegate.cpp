@@ -9,9 +9,9 @@ namespace {
 using Types = NRUKDropdownMenuOptionsTypes;
 
 template <class Cell> Ref<Cell> dequeue(NSTableView* table, const char* identifier) {
-    if (const Ref<Cell> reused = table ? as<Cell>(table->makeView(identifier)) : nullptr)
+    if (Ref<Cell> reused = table ? as<Cell>(table->makeView(identifier)) : nullptr)
         return reused;
-    const auto cell = make<Cell>();
+    auto cell = make<Cell>();
     cell->setIdentifier(identifier);
     return cell;
 }
@@ -42,7 +42,7 @@ Ref<NSView> NRUKMenuDataSourceAndDelegate::makeRowView(std::size_t index, NSTabl
     else
         custom->setEnabled(false);
     custom->setSelected(isMarked(index));
-    const auto cell = dequeue<NSView>(table, "NRUKViewItem");
+    auto cell = dequeue<NSView>(table, "NRUKViewItem");
     emplaceContentView(*cell, custom, {.removeCurrent = true});
     return cell;
 }

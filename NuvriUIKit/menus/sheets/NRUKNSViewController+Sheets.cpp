@@ -6,7 +6,7 @@ namespace NuvriUIKit {
 namespace {
 
 template <class WindowClass> Ref<NSWindow> makeSheetWindow(const WindowClass& windowClass, NSViewController* content) {
-    const Ref<NSWindow> window = windowClass.make({}, NSWindow::borderless);
+    Ref<NSWindow> window = windowClass.make({}, NSWindow::borderless);
     window->setOpaque(false);
     window->setBackgroundColor(NSColor::clear());
     window->setHasShadow(true);

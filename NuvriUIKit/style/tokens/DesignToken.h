@@ -57,7 +57,8 @@ public:
 
     /// Takes the function that `other` holds now; later replacements of `other` do not show here.
     DesignToken& operator=(const DesignToken& other) {
-        hold(other.function());
+        if (this != &other)
+            hold(other.function());
         return *this;
     }
 

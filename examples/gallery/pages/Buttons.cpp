@@ -73,7 +73,7 @@ View textButtons() {
 View imageButtons() {
     const auto ofSize = [](Style style, Control::Size size) {
         const bool isSmall = size == Control::Size::small;
-        const auto button = make<NRUKImageButton>(NRUKImageButton::WithVectorImage{
+        auto button = make<NRUKImageButton>(NRUKImageButton::WithVectorImage{
             .image = isSmall ? NRUKVectorImage::ic14ControlsClose() : NRUKVectorImage::ic24ControlsClose(),
             .style = style,
             .size = size});
@@ -132,7 +132,7 @@ View checkBoxes() {
     using enum NRUKCheckBox::SelectionState;
     const Cases<NRUKCheckBox::SelectionState> selections{{"Off", off}, {"On", on}, {"Mixed", mixed}};
     return card(matrix(selections, states(), [](NRUKCheckBox::SelectionState selection, State state) {
-        const auto box = posed<NRUKCheckBox>(state);
+        auto box = posed<NRUKCheckBox>(state);
         box->addTitle("Remember me");
         box->setSelectionState(selection);
         return box;
@@ -172,7 +172,7 @@ View radioButtons() {
     using enum NRUKRadioButton::SelectionState;
     const Cases<NRUKRadioButton::SelectionState> selections{{"Off", off}, {"On", on}};
     const auto inState = [](NRUKRadioButton::SelectionState selection, State state) {
-        const auto radio = posed<NRUKRadioButton>(state);
+        auto radio = posed<NRUKRadioButton>(state);
         radio->setSelectionState(selection);
         return radio;
     };

@@ -16,7 +16,7 @@ constexpr NSAppearance appearances[] = {NSAppearance::aqua, NSAppearance::darkAq
 
 /// The token as it is in that appearance, whichever the application has.
 Ref<NSColor> colorOf(Token token, NSAppearance appearance) {
-    const Ref color = NRUKTheme::color(token);
+    Ref color = NRUKTheme::color(token);
     const auto* themed = as<NRUKThemedColor>(color);
     if (!themed)
         return color;

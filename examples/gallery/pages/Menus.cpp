@@ -44,7 +44,7 @@ public:
     View trailingView() const override {
         if (entry_.hint.empty())
             return nullptr;
-        const View hint = text(entry_.hint, TextStyle::caption, NRUKTheme::onDesktopMenuSecondary());
+        View hint = text(entry_.hint, TextStyle::caption, NRUKTheme::onDesktopMenuSecondary());
         hint->setContentHuggingPriority(NSLayoutPriorities::defaultHigh, NSLayoutOrientation::horizontal);
         return hint;
     }
@@ -129,7 +129,7 @@ View inThirds(const Views& views) {
 }
 
 Ref<NRUKDropdownMenu> dropdown(std::string placeholder, const Options& options, std::optional<std::size_t> index = {}) {
-    const auto control = make<NRUKDropdownMenu>();
+    auto control = make<NRUKDropdownMenu>();
     control->setPlaceholderString(std::move(placeholder));
     control->setOptions(options);
     control->setSelectedOption(index ? options[*index] : nullptr);
@@ -161,7 +161,7 @@ View popupButton(bool opensDownwards, bool enabled) {
     button->setPopupViewCreator([] {
         const View note = text("Any view can go here. Escape or a click outside closes it.", TextStyle::body,
                                NRUKTheme::onDesktopMenu());
-        const View panel = make<Box>(Box::Look{.fill = NRUKTheme::desktopMenu(), .radius = 8});
+        View panel = make<Box>(Box::Look{.fill = NRUKTheme::desktopMenu(), .radius = 8});
         emplaceContentView(*panel, sized(note, {columnWidth - 2 * gap, 0}), {.padding = gap});
         return panel;
     });

@@ -27,7 +27,7 @@ void copyText(NSTextField& field, std::string_view string, TextStyle style) {
 }
 
 Ref<NRUKGenericSheetView> question(const Callback<void(NSModalResponse)>& answer) {
-    const auto sheet = make<NRUKGenericSheetView>(NRUKGenericSheetViewSettings{
+    auto sheet = make<NRUKGenericSheetView>(NRUKGenericSheetViewSettings{
         .sheetWidth = 400,
         .emplacementViewSettings = {{.size = {48, 48}, .insets = {.top = 32}}},
         .titleSettings = {{.top = 16, .left = 32, .right = 32}},

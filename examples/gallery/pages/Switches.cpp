@@ -17,7 +17,7 @@ constexpr CGSize switchSize{52, 28};
 constexpr NSTimeInterval workTime = 1.5;
 
 Ref<Switch> switchIn(SwitchState state, CGSize size = switchSize) {
-    const auto toggle = make<Switch>();
+    auto toggle = make<Switch>();
     sized(toggle, size);
     toggle->setSelected(state == SwitchState::on || state == SwitchState::busyOn, {.animated = false});
     toggle->setBusy(state == SwitchState::busyOn || state == SwitchState::busyOff);
@@ -32,13 +32,13 @@ View switchStates() {
         {"Plain", [](SwitchState state) { return switchIn(state); }},
         {"Disabled",
          [](SwitchState state) {
-             const auto toggle = switchIn(state);
+             auto toggle = switchIn(state);
              toggle->setEnabled(false);
              return toggle;
          }},
         {"Text and shadow",
          [](SwitchState state) {
-             const auto toggle = switchIn(state, {84, 36});
+             auto toggle = switchIn(state, {84, 36});
              toggle->setOnText("On");
              toggle->setOffText("Off");
              toggle->style().apply({.shadowColor = NRUKBrandColor::shadow()->withAlphaComponent(0.7)});

@@ -12,9 +12,6 @@ namespace {
 // Paging leaves a little of the old page in sight.
 constexpr CGFloat pageShare = 0.9;
 
-// Room for the focus ring.
-constexpr CGFloat focusMargin = 4;
-
 /// The start of an opening of that length, moved as little as it takes to show the stretch from `min` to `max`.
 CGFloat startShowing(CGFloat start, CGFloat length, CGFloat min, CGFloat max) {
     return std::min(std::max(start, max - length), min);
@@ -131,13 +128,6 @@ void NSScrollView::scrollToVisible(const CGRect& rectInDocument) {
     const CGRect wanted = contentView_->convertFrom(rectInDocument, document), shown = contentView_->bounds();
     contentView_->setBoundsOrigin({startShowing(shown.minX(), shown.width(), wanted.minX(), wanted.maxX()),
                                    startShowing(shown.minY(), shown.height(), wanted.minY(), wanted.maxY())});
-}
-
-void NSScrollView::revealDescendant(NSView& view) {
-    const NSView* document = documentView();
-    const bool showsAllItCan = view.frame().height() > frame().height() && !view.visibleRect().isEmpty();
-    if (document && view.isDescendantOf(*document) && !showsAllItCan)
-        scrollToVisible(view.convertTo(view.bounds().insetBy(-focusMargin, -focusMargin), document));
 }
 
 void NSScrollView::scrollWheel(const NSEvent& event) {

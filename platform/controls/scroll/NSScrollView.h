@@ -49,8 +49,6 @@ public:
 protected:
     ~NSScrollView() override;
 
-    void revealDescendant(NSView& view) override;
-
 private:
     friend class NSClipView;
 

@@ -39,7 +39,7 @@ std::size_t fingerprintOf(Bitmap& silhouette, const CGShadow& shadow) {
 Ref<Bitmap> shadowOf(const Bitmap& silhouette, CGShadow shadow) {
     const CGFloat scale = silhouette.scale();
     const int margin = static_cast<int>(std::ceil(CGShadow{.blur = shadow.blur}.extent({}).maxX() * scale));
-    const auto bitmap =
+    auto bitmap =
         Bitmap::withPixelSize({silhouette.pixelWidth() + 2 * margin, silhouette.pixelHeight() + 2 * margin}, scale);
 
     // The silhouette stands beside the bitmap, and only its shadow falls on it.
@@ -66,7 +66,7 @@ void Picture::cover(const CGRect& newWhole, const CGRect& visible, CGFloat wante
 
 Ref<Bitmap> Picture::render(const std::function<void(CGContext&)>& paint) const {
     const CGRect target = area;
-    const auto result =
+    auto result =
         Bitmap::withPixelSize({pixelsAlong(target.width(), scale), pixelsAlong(target.height(), scale)}, scale);
     CGContext context(*result);
     if (isFlipped)

@@ -33,7 +33,7 @@ struct GlyphMask {
 /// Gives thin strokes back the weight that they lose when coverage is blended in gamma-encoded values.
 void smooth(cairo_surface_t* mask) {
     cairo_surface_flush(mask);
-    const auto size = std::size_t(cairo_image_surface_get_stride(mask) * cairo_image_surface_get_height(mask));
+    const auto size = std::size_t(cairo_image_surface_get_stride(mask)) * cairo_image_surface_get_height(mask);
     for (unsigned char& coverage : std::span(cairo_image_surface_get_data(mask), size))
         coverage += coverage * (255 - coverage) / (3 * 255);
     cairo_surface_mark_dirty(mask);

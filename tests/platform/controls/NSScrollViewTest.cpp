@@ -68,23 +68,6 @@ TEST_F(NSScrollViewTest, WheelGoesOnToTheOuterViewAtTheInnerOnesEnd) {
     EXPECT_EQ(scrolled(), 30);
 }
 
-TEST_F(NSScrollViewTest, TabBringsItsStopIntoSight) {
-    struct Stop : NSView {
-        bool acceptsFirstResponder() const override { return true; }
-    };
-    const auto page = make<Page>(CGSize{200, 400}, true);
-    scrollView->setDocumentView(page);
-    for (const CGFloat top : {20, 300})
-        place(make<Stop>(), {20, top, 50, 20}, page.get());
-
-    ui.key(KeyCode::tab);
-    EXPECT_EQ(scrolled(), 0);
-    ui.key(KeyCode::tab);
-    EXPECT_EQ(scrolled(), 224);
-    ui.key(KeyCode::tab, NSEvent::Modifier::shift);
-    EXPECT_EQ(scrolled(), 16);
-}
-
 TEST_F(NSScrollViewTest, ScrollerLiesAtTheTrailingEdge) {
     app.setUserInterfaceLayoutDirection(NSUserInterfaceLayoutDirection::rightToLeft);
     ui.settle();
