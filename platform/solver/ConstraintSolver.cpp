@@ -15,6 +15,12 @@ constexpr double relativeTolerance = 1e-13;
 // or two can muster: letting those go would shake everything that shares a variable with them.
 constexpr std::size_t crowd = 48;
 
+// More unbalanced quantities than this, with all that they depend on, do not fit the processor's cache.
+constexpr std::size_t largeBatch = 512;
+
+// An expansion with more terms than this has run along a stack, not just through a row.
+constexpr std::size_t longExpansion = 128;
+
 // Far more than any real system needs. It ends a search that rounding errors have sent round in a circle.
 constexpr std::size_t mostPullsPerQuantity = 200;
 
@@ -153,6 +159,29 @@ void ConstraintSolver::rebalance() {
     effort_ += independents.size();
 }
 
+bool ConstraintSolver::isSlack(Quantity quantity) const {
+    return tableau_.isDependent(quantity) && states_[quantity].force.isZero();
+}
+
+// Rebalancing the positions of a thousand rows would fetch every row from memory several times over. A slack quantity
+// upsets no balance, so it can as well pull when its turn comes, and its row is at hand anyway.
+void ConstraintSolver::postponeSlack() {
+    for (const Quantity quantity : unbalanced_) {
+        if (isSlack(quantity) && std::exchange(states_[quantity].isUnbalanced, false)) {
+            tableau_.schedule(quantity);
+            postponed_.push_back(quantity);
+        }
+    }
+}
+
+// Once the pulls reach along a stack, those that are still to come are better served together after all.
+void ConstraintSolver::rebalancePostponed() {
+    for (const Quantity quantity : std::exchange(postponed_, {}))
+        if (isSlack(quantity))
+            markUnbalanced(quantity);
+    rebalance();
+}
+
 void ConstraintSolver::shiftForces(std::span<const LinearTerm> terms, const Force& force, double factor) {
     if (!force.isZero())
         for (const auto& [quantity, coefficient] : terms)
@@ -174,13 +203,15 @@ void ConstraintSolver::place(Quantity independent) {
 }
 
 void ConstraintSolver::settle() {
+    if (unbalanced_.size() > largeBatch)
+        postponeSlack();
     rebalance();
     leapt_.clear();
     std::size_t pullsLeft = tableau_.size() * mostPullsPerQuantity;
     while (true) {
         const auto [quantity, hasChanged] = tableau_.nextRefreshed();
         if (quantity == Quantity::none)
-            return;
+            break;
         ++effort_;
         if (hasChanged && tableau_.isVariable(quantity))
             moved_.push_back(states_[quantity].owner);
@@ -190,6 +221,7 @@ void ConstraintSolver::settle() {
             pull(quantity);
         }
     }
+    postponed_.clear();
 }
 
 ConstraintSolver::Side ConstraintSolver::sideOf(Quantity quantity, double tolerance) const {
@@ -210,6 +242,10 @@ bool ConstraintSolver::canPullHarder(Quantity quantity, Side side) const {
 void ConstraintSolver::pull(Quantity quantity) {
     const auto terms = tableau_.expand(quantity);
     effort_ += terms.size();
+    if (terms.size() > longExpansion && !postponed_.empty()) {
+        tableau_.schedule(quantity);
+        return rebalancePostponed();
+    }
     double magnitude = 0;
     for (const auto& [input, coefficient] : terms)
         magnitude += std::abs(coefficient * tableau_.value(input));

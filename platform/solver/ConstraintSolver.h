@@ -106,6 +106,9 @@ private:
     void claimVariable(Quantity constraint);
     void markUnbalanced(Quantity quantity);
     void rebalance();
+    bool isSlack(Quantity quantity) const;
+    void postponeSlack();
+    void rebalancePostponed();
     void shiftForces(std::span<const LinearTerm> terms, const Force& force, double factor);
     void place(Quantity independent);
 
@@ -127,6 +130,8 @@ private:
 
     /// Quantities whose force may be beyond their strength, or whose goal changed.
     std::vector<Quantity> unbalanced_;
+    /// Slack quantities that were taken out of those, to pull for themselves.
+    std::vector<Quantity> postponed_;
     std::vector<Quantity> conflicts_;
     std::vector<Quantity> leapt_;
     std::vector<Quantity> fled_;

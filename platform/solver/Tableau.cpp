@@ -19,6 +19,11 @@ constexpr int pivotPatience = 32;
 constexpr std::size_t manyUsers = 32;
 constexpr std::size_t mostScratchKept = 1024;
 
+// A wave wider than this is worked off a slice at a time, and each slice is followed some levels deeper.
+constexpr std::size_t widestWave = 512;
+constexpr std::size_t sliceWidth = 16;
+constexpr std::uint32_t levelsFollowed = 4;
+
 }  // namespace
 
 Quantity Tableau::addVariable(double value) {
@@ -164,12 +169,28 @@ bool Tableau::beginNextWave() {
             scheduleUsers(quantity);
     if (agendaSize_ == 0)
         return false;
-    while (agenda_[shallowest_].empty())
-        ++shallowest_;
-    waveDepth_ = shallowest_;
-    wave_.swap(agenda_[waveDepth_]);
+    waveDepth_ = nextWaveDepth();
+    std::vector<Quantity>& due = agenda_[waveDepth_];
+    if (due.size() > widestWave) {
+        wave_.assign(due.end() - sliceWidth, due.end());
+        due.resize(due.size() - sliceWidth);
+    } else {
+        wave_.swap(due);
+    }
     agendaSize_ -= wave_.size();
     return true;
+}
+
+// What a slice has stirred up in its rows goes before the next slice, while those rows are in the processor's cache.
+std::uint32_t Tableau::nextWaveDepth() {
+    while (agenda_[shallowest_].empty())
+        ++shallowest_;
+    if (agenda_[shallowest_].size() <= widestWave)
+        return shallowest_;
+    for (auto depth = shallowest_ + 1; depth <= shallowest_ + levelsFollowed && depth < agenda_.size(); ++depth)
+        if (!agenda_[depth].empty() && agenda_[depth].size() <= widestWave)
+            return depth;
+    return shallowest_;
 }
 
 void Tableau::dropLargeScratch() {

@@ -124,6 +124,7 @@ private:
     void evaluate(Quantity quantity);
     void scheduleUsers(Quantity quantity);
     bool beginNextWave();
+    std::uint32_t nextWaveDepth();
     void dropLargeScratch();
 
     bool isVisited(Quantity quantity) const;

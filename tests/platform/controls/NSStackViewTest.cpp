@@ -113,6 +113,24 @@ TEST_F(NSStackViewTest, HuggingASmallIconDoesNotCrushTheLabelBesideIt) {
     EXPECT_EQ(stack->fittingSize().height, 20);
 }
 
+// Enough rows for the solver to postpone their positions and to work its waves off in slices.
+TEST_F(NSStackViewTest, EveryRowOfALongFormFollowsTheColumn) {
+    LayoutForm form(400);
+    form.column->setSpacing(8);
+    for (const CGFloat width : {760, 500}) {
+        form.root->setFrameSize({width + 40, 600});
+        form.root->layoutSubtreeIfNeeded();
+        CGFloat top = 400 * 40 - 8;
+        for (const LayoutForm::Row& row : form.rows) {
+            ASSERT_EQ(row.stack->frame(), (CGRect{0, top - 32, width, 32}));
+            const CGRect button = row.button->frame();
+            ASSERT_EQ(button.size.width, std::max(96.0, row.buttonContent->frame().size.width + 32));
+            ASSERT_EQ(button.origin.x + button.size.width, width);
+            top -= 40;
+        }
+    }
+}
+
 TEST_F(NSStackViewTest, TheWorkForAFormGrowsLinearlyAndThatForOneRowNotAtAll) {
     const auto efforts = [](int rowCount) {
         LayoutForm form(rowCount);

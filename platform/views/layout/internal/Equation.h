@@ -22,6 +22,9 @@ inline constexpr float nearPosition = 0.25F;
 /// No constant or size counts for more than this.
 inline constexpr CGFloat greatestLength = 1e7;
 
+/// How many views' equations are solved together when a whole tree is new to the solver.
+inline constexpr int viewsPerPiece = 64;
+
 /// Something that views ask for, in the solver's terms.
 struct Equation {
     struct Term {

@@ -38,6 +38,8 @@ private:
         }
         for (const auto& constraint : layout.constraints)
             add(Equation::ofConstraint(*constraint, isRightToLeft_), constraint->order());
+        if (++viewCount_ % viewsPerPiece == 0)
+            solver_.solve();
     }
 
     void add(const std::optional<Equation>& equation, std::uint64_t order = 0) {
@@ -60,6 +62,7 @@ private:
     bool isRightToLeft_ = isInterfaceRightToLeft();
     ConstraintSolver solver_;
     std::unordered_map<const ViewLayout*, PerDimension<Quantity>> variables_;
+    int viewCount_ = 0;
 };
 
 }  // namespace

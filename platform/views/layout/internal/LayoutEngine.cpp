@@ -15,8 +15,6 @@ constexpr LayoutNeeds solverNeeds{LayoutNeed::constraintsUpdate, LayoutNeed::mea
 // A frame can change an intrinsic size, and `layout` a constraint. Views that never agree wait for the next frame.
 constexpr int mostRounds = 16;
 
-constexpr int viewsPerPiece = 64;
-
 constexpr CGFloat largestWindowSide = 1e6;
 
 // Lengths that differ by less are the same length.
