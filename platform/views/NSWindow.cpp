@@ -157,7 +157,7 @@ void NSWindow::performDrag(const NSEvent& event) {
     const NSEvent::Mask mask{Type::leftMouseDown, Type::leftMouseUp, Type::leftMouseDragged};
     CGPoint previous = convertToScreen(event.locationInWindow);
     while (const auto next = application().nextEvent(mask, NSRunLoopMode::eventTracking)) {
-        if (next->type == Type::leftMouseUp)
+        if (next->type == Type::leftMouseUp || !isVisible_)
             break;
         const CGPoint location = convertToScreen(next->locationInWindow);
         setFrame({frame_.origin + (location - previous), frame_.size});

@@ -8,6 +8,7 @@
 #include "NuvriUIKit/style/fonts/NRUKNSControl+Fonts.h"
 #include "NuvriUIKit/style/icons/NRUKVectorImageManager.h"
 #include "NuvriUIKit/text/NRUKNSTextField+Extensions.h"
+#include "platform/views/events/NSEvent.h"
 
 namespace NuvriUIKit {
 namespace {
@@ -63,6 +64,13 @@ NRUKNamedTextField::NRUKNamedTextField(Rows rows, CGRect frame)
       rows_(rows) {
     style_->setComponent(this);
     setTranslatesAutoresizingMaskIntoConstraints(false);
+}
+
+void NRUKNamedTextField::mouseDown(const NSEvent& event) {
+    if (borderView_->bounds().contains(borderView_->convertFrom(event.locationInWindow, nullptr)))
+        TypingArea::focus(*inputField_);
+    else
+        NSView::mouseDown(event);
 }
 
 void NRUKNamedTextField::didConstruct() {

@@ -125,6 +125,9 @@ public:
     bool control(NSTextField&, NSTextView&, NSTextCommand command) override;
     void updateTrackingAreas() override;
 
+    /// A click anywhere in the box gives the input the focus.
+    void mouseDown(const NSEvent& event) override;
+
 protected:
     void didConstruct() override;
 

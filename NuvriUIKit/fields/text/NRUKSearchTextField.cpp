@@ -190,6 +190,11 @@ void NRUKSearchTextField::cancelDelayedSubmit() {
     debouncer_->cancel();
 }
 
+void NRUKSearchTextField::mouseDown(const NSEvent& event) {
+    TypingArea::focus(*inputField_);
+    NRUKStackButton::mouseDown(event);
+}
+
 void NRUKSearchTextField::clear() {
     inputField_->setStringValue({});
     updateDeleteButton();

@@ -78,8 +78,9 @@ public:
     void setEnabled(bool enabled) override;
     FieldStackLayout fieldStackLayout(Control::Size size) const override;
 
-    /// The focus is the input's, and a click beside the text does not take it away.
+    /// The focus is the input's, and a click beside the text gives it to the input too.
     bool acceptsFirstResponder() const override { return false; }
+    void mouseDown(const NSEvent& event) override;
 
     /// Shows the look of a field that has the focus.
     void didBecomeActive() override { setHasFocus(true); }

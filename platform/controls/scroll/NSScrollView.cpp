@@ -5,6 +5,7 @@
 #include "platform/views/events/NSEvent.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace NuvriUIKit {
 namespace {
@@ -131,7 +132,11 @@ void NSScrollView::scrollToVisible(const CGRect& rectInDocument) {
 }
 
 void NSScrollView::scrollWheel(const NSEvent& event) {
-    if (!scrollBy({-event.scrollingDelta.x, -event.scrollingDelta.y}))
+    const CGPoint distance = std::exchange(wheelRemainder_, {}) - event.scrollingDelta;
+    const CGFloat pixel = 1 / backingScaleFactor();
+    if (std::abs(distance.x) < pixel && std::abs(distance.y) < pixel)
+        wheelRemainder_ = distance;
+    else if (!scrollBy(distance))
         NSView::scrollWheel(event);
 }
 

@@ -64,6 +64,8 @@ private:
     Ref<NSScroller> verticalScroller_;
     Ref<NSScroller> horizontalScroller_;
     Ref<NSColor> backgroundColor_;
+    /// What a slow touchpad has asked for, until it comes to a pixel.
+    CGPoint wheelRemainder_;
     bool autohidesScrollers_ = true;
 };
 

@@ -85,6 +85,14 @@ protected:
     Ref<Field> field;
 };
 
+TEST_F(NRUKNamedTextFieldTest, ClickInTheBoxBesideTheTextStartsTheEditingUnlessDisabled) {
+    for (const bool enabled : {false, true}) {
+        field->setEnabled(enabled);
+        ui.click({box(), {3, 3}});
+        EXPECT_EQ(input().currentEditor() != nullptr, enabled);
+    }
+}
+
 TEST_F(NRUKNamedTextFieldTest, EachKeystrokeIsValidatedAndShownBeforeTheDelegateHearsOfIt) {
     ui.click(input());
     EXPECT_EQ(look(), "normal");

@@ -31,6 +31,12 @@ protected:
     Ref<NRUKSearchTextField> field = showSearch();
 };
 
+TEST_F(NRUKSearchTextFieldTest, ClickOnTheMagnifierStartsTheEditing) {
+    ui.click(*field->firstImageView());
+    ui.type("a");
+    EXPECT_EQ(field->stringValue(), "a");
+}
+
 TEST_F(NRUKSearchTextFieldTest, SubmitsOnReturnAndOnClearAndEndsEditingOnce) {
     EXPECT_TRUE(button().isHidden());
     field->setStringValue("a\nd");

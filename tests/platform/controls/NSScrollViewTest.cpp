@@ -68,6 +68,13 @@ TEST_F(NSScrollViewTest, WheelGoesOnToTheOuterViewAtTheInnerOnesEnd) {
     EXPECT_EQ(scrolled(), 30);
 }
 
+TEST_F(NSScrollViewTest, WheelStepsOfLessThanAPixelAddUp) {
+    scrollView->setDocumentView(make<Page>(CGSize{200, 400}, true));
+    for (int step = 0; step < 12; ++step)
+        ui.scroll(*scrollView, {0, -0.25});
+    EXPECT_EQ(scrolled(), 3);
+}
+
 TEST_F(NSScrollViewTest, ScrollerLiesAtTheTrailingEdge) {
     app.setUserInterfaceLayoutDirection(NSUserInterfaceLayoutDirection::rightToLeft);
     ui.settle();

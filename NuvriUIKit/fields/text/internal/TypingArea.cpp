@@ -3,6 +3,7 @@
 #include "NuvriUIKit/buttons/NRUKImageButton.h"
 #include "NuvriUIKit/text/NRUKNSTextField+Extensions.h"
 #include "platform/controls/text/NSTextField.h"
+#include "platform/views/NSWindow.h"
 
 namespace NuvriUIKit::TypingArea {
 namespace {
@@ -43,6 +44,11 @@ void setEnabled(NSTextField& input, NRUKImageButton& button, bool enabled) {
 void setSingleLine(NSTextField& input, bool isSingleLine) {
     input.cell().setWraps(!isSingleLine);
     input.cell().setScrollable(isSingleLine);
+}
+
+void focus(NSTextField& input) {
+    if (input.window() && input.isEnabled() && !input.currentEditor())
+        input.window()->makeFirstResponder(&input);
 }
 
 }  // namespace NuvriUIKit::TypingArea

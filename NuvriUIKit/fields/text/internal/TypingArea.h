@@ -20,5 +20,8 @@ Ref<NRUKImageButton> makeButton();
 void setEnabled(NSTextField& input, NRUKImageButton& button, bool enabled);
 void setSingleLine(NSTextField& input, bool isSingleLine);
 
+/// For a click in the box but beside the text: starts the editing, or lets it go on.
+void focus(NSTextField& input);
+
 }  // namespace TypingArea
 }  // namespace NuvriUIKit
