@@ -2,6 +2,7 @@
 
 #include "NuvriUIKit/foundation/animation/NRUKAnimate.h"
 #include "NuvriUIKit/foundation/extensions/NRUKNSView+Layout.h"
+#include "platform/core/NSCoder.h"
 #include "platform/layers/CABasicAnimation.h"
 
 #include <numbers>
@@ -19,6 +20,12 @@ NRUKRotationView::NRUKRotationView(CGRect frame) : NRUKRotationView(frame, make<
 NRUKRotationView::NRUKRotationView(CGRect frame, Ref<NSView> contentView) : NSView(frame) {
     setTranslatesAutoresizingMaskIntoConstraints(false);
     placeContentView(std::move(contentView));
+}
+
+void NRUKRotationView::initWithCoder(NSCoder& coder) {
+    NSView::initWithCoder(coder);
+    if (const auto angle = coder.decodeDouble(angleKey))
+        setAngle(*angle);
 }
 
 void NRUKRotationView::setAngle(CGFloat angle) {

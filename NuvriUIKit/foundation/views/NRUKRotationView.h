@@ -27,6 +27,9 @@ public:
 
     explicit NRUKRotationView(CGRect frame = {});
 
+    /// Takes `angle` from an interface file.
+    void initWithCoder(NSCoder& coder) override;
+
     /// In radians, anticlockwise. Inside a group that allows implicit animation, the content turns there smoothly.
     CGFloat angle() const { return angle_; }
     virtual void setAngle(CGFloat angle);

@@ -1,5 +1,6 @@
 #include "NuvriUIKit/buttons/NRUKTooltipButton.h"
 #include "NuvriUIKit/buttons/toggles/NRUKAnimatedToggleButton.h"
+#include "NuvriUIKit/foundation/views/NRUKRotationView.h"
 #include "NuvriUIKit/indicators/NRUKCircularProgressView.h"
 #include "NuvriUIKit/indicators/NRUKLinearProgressView.h"
 #include "NuvriUIKit/text/NRUKLabelWithExpansionTooltip.h"
@@ -92,6 +93,7 @@ TEST_F(ClassTableTest, TheFileGivesThemTheirValues) {
     EXPECT_EQ(decode<NRUKLinearProgressView>("NRUKLinearProgressView", "progress='0.5'")->progress(), 0.5);
     EXPECT_EQ(decode<NRUKCircularProgressView>("NRUKCircularProgressView", "startAngle='3'")->startAngle(), 3);
     EXPECT_EQ(decode<NRUKTooltipButton>("NRUKTooltipButton", "tooltipSymbol='i'")->tooltipSymbol(), "i");
+    EXPECT_EQ(decode<NRUKRotationView>("NRUKRotationView", "angle='1.5'")->angle(), 1.5);
 
     const auto label = decode<NRUKLabelWithExpansionTooltip>("NRUKLabelWithExpansionTooltip",
                                                              "stringValue='Path' showTooltipWhenNotTruncated='false'");
