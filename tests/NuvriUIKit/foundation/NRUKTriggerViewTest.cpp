@@ -6,6 +6,18 @@ namespace NuvriUIKit {
 namespace {
 
 using enum NRUKStatefulViewStates;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class Trigger final : public NRUKTriggerView {
+public:
+    void stateChanged(States state) override {
+        shown.push_back(state);
+        NRUKTriggerView::stateChanged(state);
+    }
+
+    std::vector<States> shown;
+};
 
 class TriggerViewTest : public ThemedTest {
 protected:
@@ -29,7 +41,7 @@ protected:
         return fired - before;
     }
 
-    Ref<NRUKTriggerView> trigger = place(make<NRUKTriggerView>(), {100, 100, 40, 20});
+    Ref<Trigger> trigger = place(make<Trigger>(), {100, 100, 40, 20});
     Headless::Spot outside{content(), {10, 10}};
     Callback<void()> duringNextFire;
     int fired = 0;
@@ -98,6 +110,25 @@ TEST_F(TriggerViewTest, AHeldButtonOutlastsTheFocusAndPausesWhileDisabled) {
     EXPECT_EQ(laterFires(), 0);
     trigger->setEnabled(true);
     EXPECT_GT(laterFires(), 0);
+}
+
+TEST_F(TriggerViewTest, WhileDisabledItDoesNotFireAndTheReleaseStillEndsTheRepetition) {
+    trigger->shown.clear();
+    trigger->setEnabled(true);
+    EXPECT_THAT(trigger->shown, IsEmpty());
+
+    ui.press(*trigger);
+    trigger->shown.clear();
+    trigger->setEnabled(false);
+    trigger->setEnabled(false);
+    EXPECT_THAT(trigger->shown, ElementsAre(disabled));
+    EXPECT_EQ(laterFires(), 0);
+    ui.release();
+    trigger->setEnabled(true);
+    EXPECT_EQ(laterFires(), 0);
+    EXPECT_EQ(fired, 1);
+    EXPECT_FALSE(trigger->isSelected());
+    EXPECT_EQ(trigger->state(), hover);
 }
 
 TEST_F(TriggerViewTest, LeavingTheWindowEndsTheRepetitionAndFreesTheView) {
