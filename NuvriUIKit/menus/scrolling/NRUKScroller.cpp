@@ -47,10 +47,14 @@ CGFloat NRUKScroller::scrollerWidth() const {
 
 CGRect NRUKScroller::rect(Part part) const {
     CGRect area = NSScroller::rect(part);
-    if (part == Part::knob) {
-        area.origin.x += Tokens::innerPadding;
-        area.size.width = std::max(area.size.width - 2 * Tokens::innerPadding, 0.0);
-    }
+    if (part != Part::knob)
+        return area;
+
+    // A knob that starts left of the scroller loses what lies outside before the padding is taken off.
+    const CGFloat padding = Tokens::innerPadding;
+    const CGFloat width = area.minX() < 0 ? area.width() + area.minX() : area.width();
+    area.origin.x = std::max(area.minX(), 0.0) + padding;
+    area.size.width = std::max(width - 2 * padding, 0.0);
     return area;
 }
 
