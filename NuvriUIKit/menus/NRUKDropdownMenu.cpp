@@ -40,6 +40,8 @@ void NRUKDropdownMenu::setupPopupButton() {
     NRUKPopupButton::setupPopupButton();
     setAccessibilityRole(NSAccessibilityRole::comboBox);
     setMenuWidth(MenuWidth::asContent());
+    for (const auto axis : {NSLayoutOrientation::horizontal, NSLayoutOrientation::vertical})
+        imageView_->setContentCompressionResistancePriority(NSLayoutPriorities::required, axis);
     stackStyle().apply({.contentSpacing = contentSpacing});
     insert(leadingView_, InsertMode::append, NSStackView::Gravity::leading);
     insert(labelView_, InsertMode::append, NSStackView::Gravity::leading);

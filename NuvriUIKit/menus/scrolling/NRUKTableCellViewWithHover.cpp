@@ -25,10 +25,11 @@ void NRUKTableCellViewWithHover::updateTrackingAreas() {
     trackingArea_ = make<NSTrackingArea>(
         visibleRect(), NSTrackingArea::Options{mouseEnteredAndExited, activeInActiveApp, enabledDuringMouseDrag});
     addTrackingArea(trackingArea_);
-    if (!window())
-        return;
-    const CGPoint pointer = convertFrom(window()->mouseLocationOutsideOfEventStream(), nullptr);
-    setState(NSMouseInRect(pointer, visibleRect(), isFlipped()) ? States::hover : States::normal);
+    if (window()) {
+        const CGPoint pointer = convertFrom(window()->mouseLocationOutsideOfEventStream(), nullptr);
+        setState(NSMouseInRect(pointer, visibleRect(), isFlipped()) ? States::hover : States::normal);
+    }
+    NSTableCellView::updateTrackingAreas();
 }
 
 void NRUKTableCellViewWithHover::viewDidMoveToWindow() {
