@@ -1,5 +1,6 @@
 #include "NuvriUIKit/menus/NRUKDropdownMenu.h"
 #include "examples/brand/Brand.h"
+#include "platform/controls/table/NSTableView.h"
 #include "platform/headless/Headless.h"
 #include "platform/views/NSWindow.h"
 #include "tests/support/SampleOption.h"
@@ -20,6 +21,12 @@ struct Scene {
         ui.settle();
     }
 
+    /// Reported beside the times: the rows that have views, which must not grow with the options.
+    void countRows(benchmark::State& state) const {
+        const Ref table = as<NSTableView>(dropdown->menuView().subviews().front());
+        state.counters["rows"] = static_cast<double>(table ? table->availableRows().size() : 0);
+    }
+
     Headless ui;
     Ref<NSWindow> window = make<NSWindow>(CGRect{100, 500, 240, 40});
     Ref<NRUKDropdownMenu> dropdown;
@@ -31,6 +38,8 @@ void openAndClose(benchmark::State& state) {
         scene.ui.click(*scene.dropdown);
         scene.ui.key(KeyCode::escape);
     }
+    scene.ui.click(*scene.dropdown);
+    scene.countRows(state);
 }
 
 void pick(benchmark::State& state) {
@@ -43,6 +52,7 @@ void pick(benchmark::State& state) {
         state.ResumeTiming();
         scene.ui.click(*scene.dropdown->menuView().rowView(picks % 4, false));
     }
+    scene.countRows(state);
 }
 
 void moveHighlight(benchmark::State& state) {
@@ -50,6 +60,7 @@ void moveHighlight(benchmark::State& state) {
     scene.ui.click(*scene.dropdown);
     for ([[maybe_unused]] auto round : state)
         scene.ui.key(KeyCode::downArrow);
+    scene.countRows(state);
 }
 
 BENCHMARK(openAndClose)->Arg(100)->Arg(10000)->Unit(benchmark::kMillisecond);
