@@ -3,6 +3,7 @@
 #include "NuvriUIKit/foundation/extensions/NRUKNSView+Layout.h"
 #include "NuvriUIKit/menus/NRUKScrollMenu.h"
 #include "platform/graphics/NSImage.h"
+#include "platform/views/NSApplication.h"
 
 #include <vector>
 
@@ -125,9 +126,16 @@ void NRUKDropdownMenu::mouseUp(const NSEvent& event) {
     hasFreshOptions_ = false;
 }
 
+// A press whose release never came, because the drop-down left its window meanwhile, leaves no fresh options behind
+// for an opening by key or by an assistive tool.
+bool NRUKDropdownMenu::takeFreshOptions() {
+    const NSEvent* event = NSApplication::shared().currentEvent();
+    return std::exchange(hasFreshOptions_, false) && event && event->type == NSEvent::Type::leftMouseUp;
+}
+
 void NRUKDropdownMenu::performAction() {
     const Ref keep = this;
-    if (!std::exchange(hasFreshOptions_, false) && !isOpen())
+    if (!takeFreshOptions() && !isOpen())
         refreshOptions();
     if (menuView().hasContent())
         NRUKPopupButton::performAction();

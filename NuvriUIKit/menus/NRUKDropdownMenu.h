@@ -85,6 +85,7 @@ protected:
 private:
     void updateLeadingView();
     void refreshOptions();
+    bool takeFreshOptions();
     Ref<NSView> makePopupView();
     void optionPicked(Option& option);
 

@@ -86,6 +86,22 @@ TEST_F(NRUKDropdownMenuTest, AsksForOptionsOncePerOpeningAndNeverOpensEmpty) {
     EXPECT_NE(dropdown->state(), States::pressed);
 }
 
+TEST_F(NRUKDropdownMenuTest, PressThatLosesItsReleaseLeavesNoOptionsForTheNextOpening) {
+    int asked = 0;
+    dropdown->setMenuItemsCreator([&] {
+        ++asked;
+        return SampleOption::numbered(2);
+    });
+    ui.press(*dropdown);
+    dropdown->removeFromSuperview();
+    ui.release();
+    show(dropdown);
+    window->makeFirstResponder(dropdown.get());
+    ui.key(space);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(isOpen());
+}
+
 TEST_F(NRUKDropdownMenuTest, AFocusedRowLooksLikeAHoveredOneWithNoRing) {
     app.setFullKeyboardAccessEnabled(true);
     dropdown->setOptions(SampleOption::numbered(3));
