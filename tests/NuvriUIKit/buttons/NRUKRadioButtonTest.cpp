@@ -17,11 +17,15 @@ protected:
     Ref<NRUKRadioButton> radio = show(make<NRUKRadioButton>());
 };
 
-TEST_F(RadioButtonTest, OnlyTheHostTurnsItOn) {
+TEST_F(RadioButtonTest, OnlyTheHostTurnsItOnWhicheverWayItIsPressed) {
     int count = 0;
     radio->setActionBlock([&](NRUKStatefulView&) { ++count; });
+    window->makeFirstResponder(radio.get());
+    ui.key(KeyCode::space);
+    EXPECT_TRUE(radio->accessibilityPerformPress());
     ui.click(*radio);
-    EXPECT_EQ(count, 1);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(radio->accessibilityRole(), NSAccessibilityRole::radioButton);
     EXPECT_EQ(radio->accessibilityValue(), NSAccessibilityValue(false));
     EXPECT_EQ(shown(), Tokens::offAssets().assets.hover());
 
@@ -41,6 +45,21 @@ TEST_F(RadioButtonTest, KeepsTheTokensItWasMadeWithAndShowsNewAssetsFromTheNextC
     EXPECT_EQ(shown(), other.assets.normal());
     radio->setSelectionState(on);
     EXPECT_EQ(shown(), stockOn.assets.hover());
+}
+
+TEST_F(RadioButtonTest, FollowsAChangeOfAppearanceAsIfItWereMadeAfterwards) {
+    radio->setSelectionState(on);
+    ui.settle();
+    const Ref light = ui.snapshot(*radio);
+    ui.setSystemAppearance(NSAppearance::darkAqua);
+    ui.settle();
+    const Ref dark = ui.snapshot(*radio);
+    radio->removeFromSuperview();
+    radio = show(make<NRUKRadioButton>());
+    radio->setSelectionState(on);
+    ui.settle();
+    EXPECT_FALSE(dark->isEqual(*light));
+    EXPECT_TRUE(dark->isEqual(*ui.snapshot(*radio)));
 }
 
 }  // namespace

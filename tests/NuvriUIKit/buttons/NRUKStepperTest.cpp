@@ -145,11 +145,16 @@ protected:
     using Option = NRUKOptionSelectorWithStepper::Option;
 
     OptionSelectorTest() {
-        addExactConstraints(*selector, {.width = 180});
+        showSelector();
         selector->setSelectedOptionChangedCallback([this](Option& option) { heard += option.title(); });
-        selector->setOptions({make<Choice>("A"), make<Choice>("B"), make<Choice>("C")});
-        window->makeFirstResponder(show(selector).get());
+        window->makeFirstResponder(selector.get());
         ui.settle();
+    }
+
+    void showSelector() {
+        addExactConstraints(*selector, {.width = 180});
+        selector->setOptions({make<Choice>("A"), make<Choice>("B"), make<Choice>("C")});
+        show(selector);
     }
 
     NRUKStepper& stepper() const { return *as<NRUKStepper>(selector->views().back()); }
@@ -243,6 +248,21 @@ TEST_F(OptionSelectorTest, ArrowsAndTitleFollowTheStateOfTheWholeField) {
     EXPECT_TRUE(isTinted(up(stepper()), blue));
     EXPECT_TRUE(isTinted(down(stepper()), blue));
     EXPECT_TRUE(isEqual(selector->firstTitleLabel()->textColor(), green));
+}
+
+TEST_F(OptionSelectorTest, FollowsAChangeOfAppearanceAsIfItWereMadeAfterwards) {
+    window->makeFirstResponder(nullptr);
+    ui.settle();
+    const Ref light = ui.snapshot(*selector);
+    ui.setSystemAppearance(NSAppearance::darkAqua);
+    ui.settle();
+    const Ref dark = ui.snapshot(*selector);
+    selector->removeFromSuperview();
+    selector = make<NRUKOptionSelectorWithStepper>();
+    showSelector();
+    ui.settle();
+    EXPECT_FALSE(dark->isEqual(*light));
+    EXPECT_TRUE(dark->isEqual(*ui.snapshot(*selector)));
 }
 
 }  // namespace
