@@ -2,6 +2,7 @@
 
 #include "NuvriUIKit/foundation/views/NRUKStatefulImageView.h"
 #include "NuvriUIKit/indicators/NRUKLinearUndeterministicProgressView.h"
+#include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+NRUKStackButton.h"
 #include "platform/graphics/NSImage.h"
 #include "tests/platform/graphics/Matchers.h"
@@ -44,6 +45,24 @@ TEST_F(SimpleButtonTest, ShowsTheLookOfEachStateAndKeepsWhatIsNotChanged) {
     button->setEnabled(false);
     ui.settle();
     EXPECT_THAT(colorAt(100, 2), IsColor(red));
+}
+
+TEST_F(SimpleButtonTest, ActsOnEveryKindOfPressAndRepaintsForANewAppearance) {
+    int count = 0;
+    button->setActionBlock([&](NRUKStatefulView&) { ++count; });
+    button->style().apply({.background = Colors(make<NRUKThemedColor>(redColor, blueColor))});
+    window->makeFirstResponder(button.get());
+    ui.key(KeyCode::space);
+    EXPECT_TRUE(button->accessibilityPerformPress());
+    ui.click(*button);
+    EXPECT_EQ(count, 3);
+    EXPECT_EQ(button->accessibilityRole(), NSAccessibilityRole::button);
+
+    ui.moveAway();
+    EXPECT_THAT(colorAt(100), IsColor(red));
+    ui.setSystemAppearance(NSAppearance::darkAqua);
+    ui.settle();
+    EXPECT_THAT(colorAt(100), IsColor(blue));
 }
 
 TEST_F(SimpleButtonTest, TakesTheTokensOfItsStyleAndColourFamilyAndInformsItsSubviews) {
