@@ -103,6 +103,14 @@ TEST_F(SimpleButtonTest, BusyBarShowsAtOnceAndSurvivesARestartWithinOneFrame) {
     ui.advance(100ms);
     EXPECT_THAT(colorAt(50), IsColor(white));
     EXPECT_TRUE(NSRunLoop::main().isIdle());
+
+    const auto tinted = place(make<NRUKSimpleButton>(), {20, 100, 200, 40});
+    tinted->setBusyColor(blueColor);
+    ui.settle();
+    EXPECT_THAT(ui.colorAt(*tinted, {50, 20}), IsColor(white));
+    tinted->setBusy(true);
+    ui.settle();
+    EXPECT_THAT(ui.colorAt(*tinted, {50, 38}), IsColor(blue));
 }
 
 }  // namespace
