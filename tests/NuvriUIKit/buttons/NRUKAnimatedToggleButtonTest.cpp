@@ -143,6 +143,7 @@ TEST_F(ToggleTest, TheHostHearsOfEveryKindOfPressUnlessTheSwitchIsDisabledOrWait
     toggle->setUseBusyStates(true);
     pressEveryWay();
     EXPECT_THAT(heard, testing::ElementsAre(on, off, on, busyOn));
+    EXPECT_EQ(toggle->accessibilityRole(), NSAccessibilityRole::checkBox);
 }
 
 TEST_F(ToggleTest, AnnouncesTheWorkAndItsOutcomeBeforeTheNewValue) {

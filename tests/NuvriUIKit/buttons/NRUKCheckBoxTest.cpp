@@ -34,6 +34,7 @@ TEST_F(CheckBoxTest, EveryWayOfActingFlipsItBeforeTheHostHears) {
     box->setChangeStateOnClick(false);
     ui.click(icon());
     EXPECT_THAT(heard, testing::ElementsAre(on, off, on, on));
+    EXPECT_EQ(box->accessibilityRole(), NSAccessibilityRole::checkBox);
 }
 
 TEST_F(CheckBoxTest, ShowsTheImageOfItsSelectionAndItsState) {

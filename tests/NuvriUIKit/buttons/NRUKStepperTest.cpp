@@ -76,6 +76,7 @@ TEST_F(StepperTest, StepsByPointerKeyAndAccessibilityWhileEnabled) {
     EXPECT_EQ(window->firstResponder(), stepper.get()) << "the arrows are no tab stops";
     stepEveryWay();
     EXPECT_EQ(log->steps, "+-+-+-");
+    EXPECT_EQ(stepper->accessibilityRole(), NSAccessibilityRole::incrementor);
 
     stepper->setEnabled(false);
     stepEveryWay();

@@ -45,6 +45,7 @@ TEST_F(TooltipButtonTest, OpensOnAPressOfAnyKindAndStaysUntilTheNextClick) {
     EXPECT_FALSE(showsTooltip());
     button->accessibilityPerformPress();
     EXPECT_TRUE(showsTooltip());
+    EXPECT_EQ(button->accessibilityRole(), NSAccessibilityRole::button);
 
     const Weak weak = button;
     std::exchange(button, nullptr)->removeFromSuperview();
