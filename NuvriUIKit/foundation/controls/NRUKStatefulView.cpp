@@ -2,11 +2,18 @@
 
 #include "NuvriUIKit/foundation/shapes/NRUKCALayer+Styling.h"
 #include "NuvriUIKit/foundation/shapes/NRUKShapeLayer.h"
+#include "platform/core/NSCoder.h"
 #include "platform/views/NSWindow.h"
 
 namespace NuvriUIKit {
 
 NRUKStatefulView::NRUKStatefulView(CGRect frame) : NRUKInteractiveControl(frame) {}
+
+void NRUKStatefulView::initWithCoder(NSCoder& coder) {
+    NRUKInteractiveControl::initWithCoder(coder);
+    if (const auto selected = coder.decodeBool("isSelected"))
+        setSelected(*selected);
+}
 
 void NRUKStatefulView::setState(States newState) {
     if (newState == storedState())

@@ -26,6 +26,9 @@ public:
 
     explicit NRUKStatefulView(CGRect frame = {});
 
+    /// Reads `isSelected`.
+    void initWithCoder(NSCoder& coder) override;
+
     /// A change goes to the delegates first, then to `stateChanged`.
     void setState(States state) override;
     MulticastDelegate<NRUKStatefulViewDelegate>& delegates();

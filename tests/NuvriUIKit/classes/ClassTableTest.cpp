@@ -94,6 +94,7 @@ TEST_F(ClassTableTest, TheFileGivesThemTheirValues) {
     EXPECT_EQ(decode<NRUKCircularProgressView>("NRUKCircularProgressView", "startAngle='3'")->startAngle(), 3);
     EXPECT_EQ(decode<NRUKTooltipButton>("NRUKTooltipButton", "tooltipSymbol='i'")->tooltipSymbol(), "i");
     EXPECT_EQ(decode<NRUKRotationView>("NRUKRotationView", "angle='1.5'")->angle(), 1.5);
+    EXPECT_TRUE(decode<NRUKTooltipButton>("NRUKTooltipButton", "isSelected='true'")->isSelected());
 
     const auto label = decode<NRUKLabelWithExpansionTooltip>("NRUKLabelWithExpansionTooltip",
                                                              "stringValue='Path' showTooltipWhenNotTruncated='false'");
