@@ -57,10 +57,13 @@ public:
     void updateButtonStyle(NRUKComponentType::Control::Style style, NRUKComponentType::Control::Size size,
                            NRUKThemeColorBase onBackground) override;
 
-private:
+    /// Renders the vector image, if there is one, in the tints of each state into the assets; then `updateContent`.
     void updateVectorAssets();
+
+    /// Shows the image and the opacity of `cursorState`.
     void updateContent();
 
+private:
     std::optional<NRUKAssetSettings> assets_;
     Ref<NRUKVectorImage> vectorImage_;
     Ref<ImageStyle> style_;
