@@ -161,6 +161,10 @@ TEST_F(StatefulViewTest, OnlyAControlThatCanActRespondsInAnInactiveWindow) {
 
     control->setAction(nullptr);
     EXPECT_FALSE(control->registerStateWhenWindowInactive());
+    control->setActionBlock([](NRUKStatefulView&) {});
+    EXPECT_TRUE(control->registerStateWhenWindowInactive());
+    control->setActionBlock(nullptr);
+    EXPECT_FALSE(control->registerStateWhenWindowInactive());
 }
 
 TEST_F(StatefulViewTest, ANestedControlThatCanActKeepsItsFirstClick) {
@@ -212,6 +216,14 @@ TEST_F(StatefulViewTest, FocusShowsAsHoverAndIsReportedOnlyWhenItIsTaken) {
     window->makeFirstResponder(nullptr);
     EXPECT_EQ(control->state(), normal);
     EXPECT_THAT(observer->focusChanges, ElementsAre(true, false));
+
+    ui.press(*control);
+    ui.key(KeyCode::tab);
+    EXPECT_TRUE(control->focus().focused());
+    EXPECT_EQ(control->state(), pressed);
+    control->setEnabled(false);
+    window->makeFirstResponder(nullptr);
+    EXPECT_EQ(control->state(), disabled);
 }
 
 TEST_F(StatefulViewTest, EachPresetTakesTheFocusAsKeyboardAccessAllows) {
