@@ -1,5 +1,6 @@
 #include "NuvriUIKit/fields/dates/NRUKDatePickerTextField.h"
 #include "NuvriUIKit/fields/dates/NRUKTimePickerTextField.h"
+#include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Menus.h"
 #include "tests/NuvriUIKit/fields/CalendarParts.h"
 #include "tests/support/ScopedRegion.h"
@@ -92,14 +93,17 @@ TEST_F(DateFieldTest, ReportsTypingAndKeepsTheTimeOfDay) {
 }
 
 TEST_F(DateFieldTest, TakesADayFromOneCalendarBelowItsButton) {
-    const auto red = make<NSColor>(1, 0, 0, 1);
-    NRUKStyleGuide::NRUKPopoverView::backgroundColor = [red] { return red; };
+    const auto red = make<NSColor>(1, 0, 0, 1), blue = make<NSColor>(0, 0, 1, 1);
+    NRUKStyleGuide::NRUKPopoverView::backgroundColor = [&] { return make<NRUKThemedColor>(red, blue); };
     ui.click(button());
     button().accessibilityPerformPress();
     ASSERT_EQ(window->childWindows().size(), 1);
     EXPECT_LE(popover().frame().maxY(), button().accessibilityFrame().minY());
     EXPECT_NEAR(popover().frame().midX(), button().accessibilityFrame().midX(), 1);
     EXPECT_EQ(popover().contentView()->layer().backgroundColor(), red->cgColor());
+    ui.setSystemAppearance(NSAppearance::darkAqua);
+    ui.settle();
+    EXPECT_EQ(popover().contentView()->layer().backgroundColor(), blue->cgColor());
     EXPECT_THAT(conflictsIn(*popover().contentView()), IsEmpty());
     EXPECT_EQ(calendar().selectedDate(), field->dateValue());
     EXPECT_THAT(reports, IsEmpty());
