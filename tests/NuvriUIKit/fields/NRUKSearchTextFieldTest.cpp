@@ -76,6 +76,19 @@ TEST_F(NRUKSearchTextFieldTest, DelayRunsFromTheLastKeyWhateverTheWallClockDoes)
     EXPECT_EQ(log->take(), (Notices{"submit", "block abc"}));
 }
 
+TEST_F(NRUKSearchTextFieldTest, DelayedSubmissionWaitsUntilTheRunLoopStopsTracking) {
+    NSRunLoop& loop = NSRunLoop::main();
+    field->setContinuousSubmit(true);
+    ui.click(input());
+    ui.type("a");
+    const NSTimeInterval typed = loop.now();
+    NSTimeInterval submittedAfter = 0;
+    field->setSubmitBlock([&](const std::string&) { submittedAfter = loop.now() - typed; });
+    loop.async([&] { loop.run(NSRunLoopMode::eventTracking, nullptr, loop.now() + 2); });
+    ui.advance(3s);
+    EXPECT_NEAR(submittedAfter, 2, 0.01);
+}
+
 TEST_F(NRUKSearchTextFieldTest, ATimerThatRoundingBringsForwardEndsTheDelay) {
     field->setContinuousSubmit(true);
     ui.click(input());
