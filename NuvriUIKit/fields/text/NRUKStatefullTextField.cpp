@@ -75,14 +75,19 @@ void NRUKStatefullTextField::updateTrackingAreas() {
 void NRUKStatefullTextField::mouseDown(const NSEvent& event) {
     showColor(States::pressed);
 
-    // The second release may come later than the first click is due.
+    // The second release may come later than the first click is due. It decides whether that was a click of its own.
     if (doubleClickCallback_ && event.clickCount == 2)
-        cancelPostponedClicks();
+        isClickHeld_ = cancelPostponedClicks();
 }
 
 void NRUKStatefullTextField::mouseUp(const NSEvent& event) {
-    if (!isPointerInside(*this))
-        return showColor(States::normal);
+    const bool wasClickHeld = std::exchange(isClickHeld_, false);
+    if (!isPointerInside(*this)) {
+        showColor(States::normal);
+        if (wasClickHeld)
+            handleClick();
+        return;
+    }
 
     showColor(States::hover);
     if (!doubleClickCallback_)
@@ -100,10 +105,15 @@ void NRUKStatefullTextField::postponeClick() {
         NSTimer::scheduled({.interval = NSEvent::doubleClickInterval}, [field = Ref(this)] { field->handleClick(); }));
 }
 
-void NRUKStatefullTextField::cancelPostponedClicks() {
-    for (const auto& click : std::exchange(postponedClicks_, {}))
-        if (const Ref timer = click.lock())
+bool NRUKStatefullTextField::cancelPostponedClicks() {
+    bool wasPending = false;
+    for (const auto& click : std::exchange(postponedClicks_, {})) {
+        if (const Ref timer = click.lock(); timer && timer->isValid()) {
             timer->invalidate();
+            wasPending = true;
+        }
+    }
+    return wasPending;
 }
 
 void NRUKStatefullTextField::handleClick() {

@@ -82,7 +82,8 @@ private:
     void makeInert();
     void showColor(NRUKStatefulViewStates state);
     void postponeClick();
-    void cancelPostponedClicks();
+    /// Whether there was a click to cancel.
+    bool cancelPostponedClicks();
 
     ClickCallback clickCallback_;
     ClickCallback doubleClickCallback_;
@@ -90,6 +91,9 @@ private:
     bool underlineOnHover_ = false;
     Ref<Style> style_ = make<Style>();
     std::vector<Weak<NSTimer>> postponedClicks_;
+
+    /// A click that waits for the release of a second press.
+    bool isClickHeld_ = false;
 };
 
 }  // namespace NuvriUIKit

@@ -90,6 +90,20 @@ TEST_F(StatefullTextFieldTest, NeitherASlowDoubleClickNorATripleClickIsASingleOn
     EXPECT_THAT(log, ElementsAre("double"));
 }
 
+TEST_F(StatefullTextFieldTest, ASecondPressThatIsDraggedAwayLeavesTheFirstClick) {
+    link->setDoubleClickCallback(logging("double"));
+    for (const auto wait : {100ms, 300ms}) {
+        ui.click(*link);
+        ui.advance(100ms);
+        ui.press(*link);
+        ui.move({content(), {300, 300}});
+        ui.advance(wait);
+        ui.release();
+        ui.advance(1s);
+        EXPECT_THAT(std::exchange(log, {}), ElementsAre("click")) << "released after " << wait.count() << " ms";
+    }
+}
+
 TEST_F(StatefullTextFieldTest, SpaceAndTheScreenReaderClickAtOnce) {
     link->setDoubleClickCallback(logging("double"));
     ui.key(KeyCode::tab);
