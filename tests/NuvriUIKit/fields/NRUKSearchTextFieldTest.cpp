@@ -43,7 +43,10 @@ TEST_F(NRUKSearchTextFieldTest, SubmitsOnReturnAndOnClearAndEndsEditingOnce) {
     ui.key(KeyCode::tab);
     ui.key(KeyCode::leftArrow);
     paste("b\r\n");
-    ui.type("c ");
+    ui.compose("k");
+    ui.compose("ku");
+    ui.commit("c");
+    ui.type(" ");
     ui.advance(5s);
     ui.key(KeyCode::keypadEnter);
     EXPECT_EQ(log->take(), (Notices{"begin", "submit", "block a b  c d"}));
