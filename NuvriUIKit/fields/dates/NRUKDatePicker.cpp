@@ -131,7 +131,7 @@ void NRUKDatePicker::setLocale(Locale locale) {
 }
 
 void NRUKDatePicker::localeDidChange() {
-    calendar_.locale = monthDateFormatter_.locale = yearDateFormatter_.locale = locale_;
+    calendar_.locale = dayCalendar_.locale = monthDateFormatter_.locale = yearDateFormatter_.locale = locale_;
     updateCurrentMonthLabel();
 }
 
@@ -154,8 +154,9 @@ DateComponents NRUKDatePicker::componentsOf(Date date) const {
 }
 
 DateComponents NRUKDatePicker::normalizedComponents(const DateComponents& components) const {
-    const auto date = calendar_.date(components);
-    return date ? componentsOf(*date) : components;
+    using enum Calendar::Component;
+    const auto date = dayCalendar_.date(components);
+    return date ? dayCalendar_.dateComponents({year, month, day, weekday, weekOfMonth}, *date) : components;
 }
 
 int NRUKDatePicker::columnOfFirstDay() const {

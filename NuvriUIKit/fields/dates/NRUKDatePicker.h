@@ -88,6 +88,10 @@ private:
     Date selectedDate_ = Date::now();
     Locale locale_ = Locale::current();
     Calendar calendar_;
+
+    /// Counts the days of the grid on a clock that is never put forward or back, so that a day that the local clocks
+    /// skip altogether still has its place.
+    Calendar dayCalendar_{.timeZone = *TimeZone::named("UTC")};
     DateFormatter monthDateFormatter_;
     DateFormatter yearDateFormatter_;
     DateComponents todayDateComponents_;

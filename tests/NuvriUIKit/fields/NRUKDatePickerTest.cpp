@@ -136,6 +136,14 @@ TEST_F(DatePickerTest, KeepsADayWhoseMidnightTheClocksSkip) {
     EXPECT_EQ(fillOf(cell(2, 0)), NRUKTheme::accent()->cgColor());
 }
 
+TEST_F(DatePickerTest, ShowsADayThatTheClocksSkipAltogether) {
+    const ScopedRegion apia("en-US", "Pacific/Apia");
+    open(localDate(2011, 12, 20, 12));
+    EXPECT_EQ(row(5), "25 26 27 28 29 30 31");
+    ui.click(cell(5, 5));
+    EXPECT_THAT(listener->picks, ElementsAre("2011-12-31 00:00:00"));
+}
+
 TEST_F(DatePickerTest, KeepsTheFocusOnADayPickedByKeyboard) {
     open(Date::now());
     ASSERT_TRUE(window->makeFirstResponder(&cell(6, 2)));
