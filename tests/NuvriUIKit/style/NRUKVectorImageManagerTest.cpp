@@ -118,6 +118,10 @@ TEST_F(NRUKVectorImageManagerTest, KeySpellsOutTheCanvasAndTellsAllColoursApart)
     EXPECT_EQ(icons::cacheKey("a", {24, 12, {1, 2, 3, 4}}, false, {}), "a_24x12_(1_2_3_4)_r0___");
     EXPECT_EQ(icons::cacheKey("a", {24, 24, {}, -90, true, true, true}, true, {}),
               "a_24x24_(0_0_0_0)_r270_fx_fy__nortl__ss_");
+    const std::string full = "3ff0000000000000", none = "0000000000000000";
+    const std::string red = full + none + none + full, black = none + none + none + full;
+    EXPECT_EQ(icons::cacheKey("a", {1, 1}, false, {NSColor::red(), make<NRUKThemedColor>(NSColor::black())}),
+              "a_1x1_(0_0_0_0)_r0___" + red + "_T" + black + black);
 
     const auto themed = [](Ref<NSColor> any, Ref<NSColor> dark) -> Ref<NSColor> {
         return make<NRUKThemedColor>(any, dark);

@@ -3,8 +3,10 @@
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "platform/graphics/NSColor.h"
 
-#include <array>
+#include <bit>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 
@@ -14,16 +16,19 @@ namespace {
 // Room for the name, the canvas and a few themed colours.
 constexpr std::size_t usualKeyLength = 256;
 
-// Keys are only ever compared, and a check box asks for a dozen: spelling the bits out in digits would slow it down.
-template <class Value> void appendBytes(std::string& key, const Value& value) {
-    key.append(reinterpret_cast<const char*>(&value), sizeof value);
+// Every bit of a value as sixteen hexadecimal digits: two colours share a text only if they are equal.
+template <class Value> void appendHex(std::string& key, const Value& value) {
+    constexpr std::string_view digits = "0123456789abcdef";
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    for (int shift = 60; shift >= 0; shift -= 4)
+        key += digits[bits >> shift & 0xF];
 }
 
 void appendColor(std::string& key, const NSColor* color) {
     if (color && typeid(*color) == typeid(NSColor)) {
         const auto [red, green, blue, alpha] = color->cgColor();
-        key += 'P';
-        appendBytes(key, std::array{red, green, blue, alpha});
+        for (const CGFloat component : {red, green, blue, alpha})
+            appendHex(key, component);
     } else if (const auto* themed = as<const NRUKThemedColor>(color)) {
         key += 'T';
         appendColor(key, themed->anyColor().get());
@@ -31,7 +36,7 @@ void appendColor(std::string& key, const NSColor* color) {
     } else {
         // Any other colour may change its value, so it goes by its address. The rendered image keeps it there.
         key += 'X';
-        appendBytes(key, reinterpret_cast<std::uintptr_t>(color));
+        appendHex(key, reinterpret_cast<std::uintptr_t>(color));
     }
 }
 

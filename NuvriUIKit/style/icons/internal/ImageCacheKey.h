@@ -8,7 +8,8 @@
 namespace NuvriUIKit::icons {
 
 /// Spells out everything that shapes a rendering, as in "ic24Search_24x24_(0_0_0_0)_r270_fx__nortl__ss_" followed by
-/// the colours. Colours that can ever look different give different keys.
+/// the colours: the bits of each component of a plain colour in hexadecimal, "T" before the two variants of a themed
+/// colour and "X" before the address of any other. Colours that can ever look different give different keys.
 std::string cacheKey(std::string_view name, const NRUKVectorImage::Canvas& canvas, bool scaleStroke,
                      const NRUKVectorImage::Colors& colors);
 
