@@ -47,7 +47,8 @@ Ref<NSColor> blend(const Ref<NSColor>& base, const Ref<NSColor>& overlay);
 NRUKStatefulSettings<NSColor> generateButtonStateColors(const Ref<NSColor>& buttonBackground,
                                                         NRUKThemeColorBase family);
 
-/// The same from the normal fill of `buttonFill`. A clear fill stays clear while disabled.
+/// The same from the normal fill of `buttonFill`. A clear fill, or a gradient without colours, stays as it is while
+/// disabled.
 NRUKStatefulSettings<NRUKFill> generateButtonStateFills(const NRUKStatefulSettings<NRUKFill>& buttonFill,
                                                         NRUKThemeColorBase family);
 

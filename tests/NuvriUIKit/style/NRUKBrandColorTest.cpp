@@ -74,6 +74,7 @@ TEST_F(NRUKBrandColorTest, StateFillsKeepAGradientsShape) {
     EXPECT_TRUE(isEqual(radial.pressed().representativeColor(), grey(0.5)));
 
     EXPECT_EQ(generate(NRUKFill::clear()).disabled().asColor(), NSColor::clear());
+    EXPECT_TRUE(generate(NRUKFill::linearGradient({})).disabled().asLinearGradient());
 }
 
 TEST_F(NRUKBrandColorTest, ShadowsFollowTheBrandColourAndTheirSingleTokens) {
