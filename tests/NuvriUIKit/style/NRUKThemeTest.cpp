@@ -6,6 +6,30 @@
 #include <gmock/gmock.h>
 
 #include <cctype>
+#include <cstdlib>
+#include <new>
+
+namespace {
+
+// The allocations since the last reset, counted by the replacements of the global operators below.
+int allocationCount = 0;
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    ++allocationCount;
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+
+void operator delete(void* memory) noexcept {
+    std::free(memory);
+}
+
+void operator delete(void* memory, std::size_t) noexcept {
+    std::free(memory);
+}
 
 namespace NuvriUIKit {
 namespace {
@@ -76,6 +100,30 @@ TEST_F(NRUKThemeTest, WithoutAProviderOnlyOverriddenTokensCanBeRead) {
     EXPECT_EQ(NRUKTheme::accent(), NSColor::red());
     EXPECT_DEATH(NRUKTheme::main(), "^$");
     EXPECT_DEATH(NRUKTheme::setDefault(&NRUKTheme::provider()), "own provider");
+}
+
+TEST_F(NRUKThemeTest, ReadingATokenAllocatesNothingOfItsOwn) {
+    struct OneColor final : NRUKThemeColorsLookup {
+        Ref<NSColor> lookUp(NRUKThemeColor) const override { return color; }
+        Ref<NSColor> color = NSColor::white();
+    } provider;
+    NRUKTheme::setDefault(&provider);
+    // Made beforehand, as the override's own allocation.
+    const NRUKTheme::ColorFunction red = NSColor::red;
+    NRUKTheme::setGlobalOverride([red](std::string_view name) { return name == "accent" ? red : nullptr; });
+    overrideColor(NRUKThemeColor::main, NSColor::green());
+
+    const auto readSome = [] {
+        NRUKTheme::accent();
+        NRUKTheme::main();
+        NRUKTheme::onBackgroundSecondary();
+        nruk::on(Family::desktopMenu, Level::extraLight);
+        NRUKTheme::provider().surfaceStateB();
+    };
+    readSome();  // Makes what is made once, such as the stock colours.
+    allocationCount = 0;
+    readSome();
+    EXPECT_EQ(allocationCount, 0);
 }
 
 TEST_F(NRUKThemeTest, FamiliesAndLevelsSpellTheirTokens) {
