@@ -16,6 +16,11 @@ void detail::runOnTokenReset(Callback<void()> undo) {
     pendingUndos().push_back(std::move(undo));
 }
 
+std::recursive_mutex& detail::seedingMutex() {
+    static auto& mutex = *new std::recursive_mutex;
+    return mutex;
+}
+
 void resetDesignTokens() {
     for (const auto& undo : std::exchange(pendingUndos(), {}))
         undo();

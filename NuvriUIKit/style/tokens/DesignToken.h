@@ -3,6 +3,8 @@
 #include "platform/core/Callback.h"
 #include "platform/core/FatalError.h"
 
+#include <atomic>
+#include <mutex>
 #include <type_traits>
 #include <utility>
 
@@ -30,6 +32,9 @@ void resetDesignTokens();
 namespace detail {
 
 void runOnTokenReset(Callback<void()> undo);
+
+/// Held while a token takes its first function; a seeded token's source may itself be seeded.
+std::recursive_mutex& seedingMutex();
 
 template <class Function, class Value, class... Keys>
 concept StatelessFunction = std::is_empty_v<Function> && std::is_invocable_r_v<Value, Function, Keys...>;
@@ -69,14 +74,15 @@ public:
 
     Value operator()(Keys... keys) const {
         seed();
-        return held_ ? (*held_)(keys...) : stockValue(keys...);
+        const Function* held = held_.load(std::memory_order_acquire);
+        return held ? (*held)(keys...) : stockValue(keys...);
     }
 
     /// The function that the token holds now, for a replacement that builds on it.
     Function function() const {
         seed();
-        if (held_)
-            return *held_;
+        if (const Function* held = held_.load(std::memory_order_acquire))
+            return *held;
         return [this](Keys... keys) { return stockValue(keys...); };
     }
 
@@ -87,25 +93,37 @@ private:
         return stock_(keys...);
     }
 
+    // Tokens are read on the main thread, but a seeded one takes its source once even if two threads reach it.
     void seed() const {
-        if (source_ && !held_)
+        if (!source_ || held_.load(std::memory_order_acquire))
+            return;
+        const std::lock_guard lock(detail::seedingMutex());
+        if (!held_.load(std::memory_order_relaxed))
             hold(source_->function());
     }
 
+    // The function is in place before the token is seen to hold it.
     void hold(Function function) const {
-        if (!held_) {
-            held_ = new Function;
-            detail::runOnTokenReset([this] { delete std::exchange(held_, nullptr); });
+        Function* held = held_.load(std::memory_order_acquire);
+        if (!held) {
+            const std::lock_guard lock(detail::seedingMutex());
+            held = held_.load(std::memory_order_relaxed);
+            if (!held) {
+                held_.store(new Function(std::move(function)), std::memory_order_release);
+                detail::runOnTokenReset([this] { delete held_.exchange(nullptr); });
+                return;
+            }
         }
-        *held_ = std::move(function);
+        *held = std::move(function);
     }
 
     Value (*stock_)(Keys...) = nullptr;
     const char* message_ = "";
     const DesignToken* source_ = nullptr;
 
-    // A plain pointer leaves the token without a destructor, which would have to be registered at load time.
-    mutable Function* held_ = nullptr;
+    // A pointer that owns nothing leaves the token without a destructor, which would have to be registered at load
+    // time.
+    mutable std::atomic<Function*> held_ = nullptr;
 };
 
 }  // namespace NuvriUIKit
