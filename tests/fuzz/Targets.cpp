@@ -11,6 +11,8 @@
 #include "platform/views/NSNib.h"
 #include "platform/views/NSView.h"
 
+#include <glib.h>
+
 namespace NuvriUIKit {
 namespace {
 
@@ -32,8 +34,21 @@ void readInterface(std::string_view input) {
             view->layoutSubtreeIfNeeded();
 }
 
+// The digest at the head of an archive only catches damage, and anyone can work it out. Left to the fuzzer, it would
+// stop every input at the door; so the input is what follows the digest, and the digest is put before it here.
+Data sealed(std::string_view payload) {
+    GChecksum* const checksum = g_checksum_new(G_CHECKSUM_SHA256);
+    g_checksum_update(checksum, reinterpret_cast<const guchar*>(payload.data()), gssize(payload.size()));
+    Data archive(g_checksum_type_get_length(G_CHECKSUM_SHA256));
+    gsize size = archive.size();
+    g_checksum_get_digest(checksum, archive.data(), &size);
+    g_checksum_free(checksum);
+    archive.insert(archive.end(), payload.begin(), payload.end());
+    return archive;
+}
+
 void readArchive(std::string_view input) {
-    const auto object = NSKeyedUnarchiver::unarchivedObject<NSObject>({input.begin(), input.end()});
+    const auto object = NSKeyedUnarchiver::unarchivedObject<NSObject>(sealed(input));
     if (const auto* color = as<NSColor>(object))
         color->cgColor();
     if (const auto* image = as<NSImage>(object)) {
