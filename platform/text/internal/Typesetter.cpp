@@ -53,10 +53,19 @@ std::size_t pieceLength(std::string_view text) {
     return unicode::byteOffset(window, boundary > 0 ? boundary : offset);
 }
 
+// The first strong letter decides, but not one inside an isolate: text that is only isolates takes the application's
+// direction, as it would in a neutral run.
 std::optional<bool> startsRightToLeft(std::string_view text) {
+    int isolates = 0;
     for (std::size_t byte = 0; byte < text.size();) {
         const UCharDirection direction = u_charDirection(UChar32(unicode::nextCodePoint(text, byte)));
-        if (direction == U_LEFT_TO_RIGHT || direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC)
+        if (direction == U_LEFT_TO_RIGHT_ISOLATE || direction == U_RIGHT_TO_LEFT_ISOLATE ||
+            direction == U_FIRST_STRONG_ISOLATE)
+            ++isolates;
+        else if (direction == U_POP_DIRECTIONAL_ISOLATE)
+            isolates = std::max(isolates - 1, 0);
+        else if (isolates == 0 &&
+                 (direction == U_LEFT_TO_RIGHT || direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC))
             return direction != U_LEFT_TO_RIGHT;
     }
     return {};

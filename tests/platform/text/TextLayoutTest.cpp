@@ -123,10 +123,13 @@ TEST(TextLayoutTest, NaturalAlignmentFollowsTheTextAndTheApplication) {
     EXPECT_EQ(placeOf("abc"), 0);
     EXPECT_NEAR(placeOf("abc", NSTextAlignment::center), 0.5, 1e-9);
     EXPECT_NEAR(placeOf("שלום"), 1, 1e-9);
+    EXPECT_NEAR(placeOf("\u2068abc\u2069 שלום"), 1, 1e-9);
+    EXPECT_EQ(placeOf("\u2067שלום\u2069"), 0);
 
     auto& direction = InterfaceEnvironment::current().layoutDirection;
     direction = NSUserInterfaceLayoutDirection::rightToLeft;
     EXPECT_NEAR(placeOf("abc"), 1, 1e-9);
+    EXPECT_NEAR(placeOf("\u2068abc\u2069/\u2068d\u2069"), 1, 1e-9);
     EXPECT_EQ(placeOf("שלום", NSTextAlignment::left), 0);
     direction = NSUserInterfaceLayoutDirection::leftToRight;
 }
