@@ -8,9 +8,29 @@
 #include "platform/controls/text/NSTextField.h"
 #include "platform/views/events/NSEvent.h"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 namespace NuvriUIKit {
+namespace {
+
+// Each name is isolated, so that the separators take the layout direction: from right to left the names run leftwards,
+// as the path control lays them out, while each still reads in its own direction.
+std::string isolatingNames(std::string_view path) {
+    std::string text;
+    for (std::size_t start = 0; start <= path.size();) {
+        const std::size_t end = std::min(path.find('/', start), path.size());
+        if (end > start)
+            text.append("\u2068").append(path.substr(start, end - start)).append("\u2069");
+        if (end < path.size())
+            text += '/';
+        start = end + 1;
+    }
+    return text;
+}
+
+}  // namespace
 
 NRUKParallaxPathControlWrapper::NRUKParallaxPathControlWrapper(CGRect frame)
     : NRUKStatefulView(frame), label_(make<NSTextField>()),
@@ -41,7 +61,7 @@ void NRUKParallaxPathControlWrapper::show(std::optional<std::string> path, std::
         setAccessibilityTitle(*presentedPath_);
 
     const std::string text = presentedPath_.value_or("");
-    label_->setStringValue(removingPercentEncoding(text).value_or(text));
+    label_->setStringValue(isolatingNames(removingPercentEncoding(text).value_or(text)));
     showLabel();
 }
 

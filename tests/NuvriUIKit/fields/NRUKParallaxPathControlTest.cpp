@@ -3,12 +3,15 @@
 #include "NuvriUIKit/fields/paths/NRUKParallaxPathControlWrapper.h"
 #include "NuvriUIKit/fields/text/NRUKStatefullTextField.h"
 #include "platform/controls/NSStackView.h"
+#include "platform/text/TextLayout.h"
+#include "platform/text/Unicode.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/ThemedTest.h"
 
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace NuvriUIKit {
@@ -180,6 +183,23 @@ protected:
     }
 
     NSTextField& label() const { return *as<NSTextField>(wrapper->subviews().front()); }
+
+    /// The label's text without the marks that isolate the names.
+    std::string labelText() const {
+        std::string text = label().stringValue();
+        for (const std::string_view mark : {"\u2068", "\u2069"})
+            for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
+                text.erase(at, mark.size());
+        return text;
+    }
+
+    /// Where a name of the label's text begins.
+    CGFloat labelLeftOf(std::string_view name) const {
+        const NSAttributedString text = label().attributedStringValue();
+        const std::size_t start =
+            unicode::utf16Length(std::string_view(text.string()).substr(0, text.string().find(name)));
+        return TextLayout(text, {}).rects({start, unicode::utf16Length(name)}).at(0).minX();
+    }
     NRUKParallaxPathControl* control() const { return as<NRUKParallaxPathControl>(wrapper->subviews().back()); }
 
     Ref<NRUKParallaxPathControlWrapper> wrapper = place(make<NRUKParallaxPathControlWrapper>(), frame);
@@ -187,9 +207,9 @@ protected:
 
 TEST_F(PathControlWrapperTest, IsALinkWhoseTextHasNoEscapes) {
     wrapper->show("100%");
-    EXPECT_EQ(label().stringValue(), "100%");
+    EXPECT_EQ(labelText(), "100%");
     wrapper->show("a%20b");
-    EXPECT_EQ(label().stringValue(), "a b");
+    EXPECT_EQ(labelText(), "a b");
     wrapper->show({});
     EXPECT_EQ(label().stringValue(), "");
     EXPECT_EQ(wrapper->accessibilityTitle(), "a%20b");
@@ -211,6 +231,20 @@ TEST_F(PathControlWrapperTest, HasAPathControlOnlyUnderThePointer) {
     EXPECT_FALSE(label().isHidden());
 }
 
+TEST_F(PathControlWrapperTest, TextRunsTheWayThatThePathControlLaysOutTheNames) {
+    wrapper->show("/home/ann");
+    for (const bool isRightToLeft : {false, true}) {
+        app.setUserInterfaceLayoutDirection(isRightToLeft ? NSUserInterfaceLayoutDirection::rightToLeft
+                                                          : NSUserInterfaceLayoutDirection::leftToRight);
+        ui.settle();
+        EXPECT_EQ(labelLeftOf("home") > labelLeftOf("ann"), isRightToLeft);
+        ui.move(*wrapper);
+        EXPECT_EQ(describe(*control()), "/[home /home]/[ann /home/ann]");
+        EXPECT_EQ(item(*control(), 1).frame().minX() > item(*control(), 3).frame().minX(), isRightToLeft);
+        ui.moveAway();
+    }
+}
+
 TEST_F(PathControlWrapperTest, ALongPathIsAlreadyScrolledWhenItAppears) {
     wrapper->show("/home/ann/Documents/Reports/2024/Third quarter/Summary for the board.pdf");
     ui.move({*wrapper, {190, 10}});
@@ -225,7 +259,7 @@ TEST_F(PathControlWrapperTest, AHandlerMayShowAnotherPath) {
     ui.click(item(*control(), 0));
     EXPECT_FALSE(control());
     EXPECT_FALSE(label().isHidden());
-    EXPECT_EQ(label().stringValue(), "/home/ann/a");
+    EXPECT_EQ(labelText(), "/home/ann/a");
 }
 
 TEST_F(PathControlWrapperTest, AClickIsLostNeitherByLeavingSoonNorByTakingTheFocus) {
