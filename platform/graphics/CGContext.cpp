@@ -122,10 +122,6 @@ void CGContext::saveGState() {
     canvas_->save();
 }
 
-void CGContext::restoreGState() {
-    canvas_->restore();
-}
-
 CGAffineTransform CGContext::userSpaceToDeviceSpaceTransform() const {
     return canvas_->state().transform;
 }
@@ -164,10 +160,6 @@ void CGContext::setStrokeStyle(const CGStrokeStyle& style) {
 
 void CGContext::setLineWidth(CGFloat width) {
     canvas_->state().strokeStyle.width = width;
-}
-
-void CGContext::setLineCap(CGLineCap cap) {
-    canvas_->state().strokeStyle.cap = cap;
 }
 
 void CGContext::setLineJoin(CGLineJoin join) {
@@ -215,50 +207,6 @@ void CGContext::setShouldSubpixelPositionFonts(bool positions) {
 
 CGFontRendering CGContext::fontRendering() const {
     return canvas_->state().fontRendering;
-}
-
-void CGContext::moveTo(CGPoint point) {
-    devicePath_.moveTo(canvas_->state().transform.apply(point));
-}
-
-void CGContext::addLineTo(CGPoint point) {
-    devicePath_.addLineTo(canvas_->state().transform.apply(point));
-}
-
-void CGContext::addArc(const CGArc& arc) {
-    CGPath path = takePath();
-    path.addArc(arc);
-    addPath(path);
-}
-
-void CGContext::addArc(CGPoint tangent1End, CGPoint tangent2End, CGFloat radius) {
-    CGPath path = takePath();
-    path.addArc(tangent1End, tangent2End, radius);
-    addPath(path);
-}
-
-void CGContext::addPath(const CGPath& path) {
-    devicePath_.addPath(path, canvas_->state().transform);
-}
-
-void CGContext::closePath() {
-    devicePath_.closeSubpath();
-}
-
-CGPath CGContext::takePath() {
-    return std::exchange(devicePath_, {}).transformed(canvas_->state().transform.inverted());
-}
-
-void CGContext::fillPath(CGPathFillRule rule) {
-    fillDevicePath(*canvas_, std::exchange(devicePath_, {}), rule, fillColor());
-}
-
-void CGContext::strokePath() {
-    stroke(takePath());
-}
-
-void CGContext::clip(CGPathFillRule rule) {
-    canvas_->clip(std::exchange(devicePath_, {}), rule);
 }
 
 void CGContext::fill(const CGRect& rect) {

@@ -73,10 +73,8 @@ public:
     CGContext& operator=(const CGContext&) = delete;
     ~CGContext();
 
+    /// Lasts until a `SavedState` that was made before it ends.
     void saveGState();
-
-    /// Does nothing without a matching save.
-    void restoreGState();
 
     /// From user space to the bitmap's pixels, whose rows count downwards.
     CGAffineTransform userSpaceToDeviceSpaceTransform() const;
@@ -87,7 +85,6 @@ public:
     void concatenate(const CGAffineTransform& transform);
     void translateBy(CGFloat x, CGFloat y) { concatenate(CGAffineTransform::translation(x, y)); }
     void scaleBy(CGFloat x, CGFloat y) { concatenate(CGAffineTransform::scale(x, y)); }
-    void rotateBy(CGFloat radians) { concatenate(CGAffineTransform::rotation(radians)); }
 
     /// Makes the present user space the base space, in which shadows are measured. At first that is the bitmap's.
     void resetBaseSpace();
@@ -97,7 +94,6 @@ public:
     void setStrokeColor(const CGColor& color);
     void setStrokeStyle(const CGStrokeStyle& style);
     void setLineWidth(CGFloat width);
-    void setLineCap(CGLineCap cap);
     void setLineJoin(CGLineJoin join);
 
     /// A pattern that cannot be followed (empty, negative, summing to zero) draws solid lines.
@@ -117,19 +113,6 @@ public:
     void setShouldSubpixelPositionFonts(bool positions);
     CGFontRendering fontRendering() const;
 
-    /// The current path takes each piece through the transform of that moment. Filling, stroking and clipping empty it.
-    void moveTo(CGPoint point);
-    void addLineTo(CGPoint point);
-    void addArc(const CGArc& arc);
-    void addArc(CGPoint tangent1End, CGPoint tangent2End, CGFloat radius);
-    void addRect(const CGRect& rect) { addPath(CGPath::rect(rect)); }
-    void addPath(const CGPath& path);
-    void closePath();
-    void fillPath(CGPathFillRule rule = CGPathFillRule::winding);
-    void strokePath();
-    void clip(CGPathFillRule rule = CGPathFillRule::winding);
-
-    /// These leave the current path alone.
     void fill(const CGRect& rect);
     void fill(const CGPath& path, CGPathFillRule rule = CGPathFillRule::winding);
     void stroke(const CGPath& path);
@@ -157,11 +140,7 @@ public:
 private:
     friend Canvas& canvasOf(CGContext& context);
 
-    /// Empties the current path and gives it in user space.
-    CGPath takePath();
-
     std::unique_ptr<Canvas> canvas_;
-    CGPath devicePath_;
 };
 
 }  // namespace NuvriUIKit

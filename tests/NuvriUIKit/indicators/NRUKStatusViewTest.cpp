@@ -22,13 +22,14 @@ protected:
 
     testing::AssertionResult showsStrokes(NSView& view, const Strokes& strokes) {
         return showsDrawing(view, [&](CGContext& context) {
+            CGPath lines;
             for (const auto& points : strokes) {
-                context.moveTo(points.front());
-                std::ranges::for_each(points, [&](CGPoint point) { context.addLineTo(point); });
+                lines.moveTo(points.front());
+                std::ranges::for_each(points, [&](CGPoint point) { lines.addLineTo(point); });
             }
             context.setStrokeColor(red->cgColor());
             context.setStrokeStyle({2, CGLineCap::round, CGLineJoin::round});
-            context.strokePath();
+            context.stroke(lines);
         });
     }
 

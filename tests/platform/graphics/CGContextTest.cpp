@@ -50,30 +50,20 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Scales, CGContextTest, testing::Values(1, 2));
 
 TEST_P(CGContextTest, OriginIsAtTheBottomLeftAndRestoringUndoesEverything) {
-    context.saveGState();
-    context.concatenate({1, 0, 0, -1, 0, 40});
-    context.clip(CGRect{0, 0, 10, 10});
-    EXPECT_THAT(context.boundingBoxOfClipPath(), IsRect(0, 0, 10, 10));
-    fill(context, whole, red);
-    context.restoreGState();
-    context.restoreGState();
+    {
+        const CGContext::SavedState outer(context);
+        const CGContext::SavedState inner(context);
+        context.concatenate({1, 0, 0, -1, 0, 40});
+        context.clip(CGRect{0, 0, 10, 10});
+        EXPECT_THAT(context.boundingBoxOfClipPath(), IsRect(0, 0, 10, 10));
+        fill(context, whole, red);
+    }
     context.fill(CGRect{0, 0, 5, 5});
 
     EXPECT_EQ(bitmap->pixel(0, 0), 0xFFFF0000);
     EXPECT_EQ(at(9.9, 30), red);
     EXPECT_EQ(at(10, 30), clear);
     EXPECT_EQ(at(4.9, 4.9), CGColor::black());
-}
-
-TEST_P(CGContextTest, CurrentPathKeepsTheTransformOfEachPiece) {
-    context.addRect({0, 0, 30, 30});
-    context.translateBy(10, 10);
-    context.addRect({0, 0, 10, 10});
-    context.fillPath(CGPathFillRule::evenOdd);
-    context.setFillColor(red);
-    context.fillPath();
-    EXPECT_EQ(at(5, 5), CGColor::black());
-    EXPECT_EQ(at(15, 15), clear);
 }
 
 TEST_P(CGContextTest, ClipsNest) {
@@ -103,10 +93,11 @@ TEST_P(CGContextTest, BlendModesChangeOnlyWhatTheShapeCovers) {
                                                          own.fill(CGRect{0, 10, 40, 20});
                                                      },
                                                      [](CGContext& own) {
+                                                         CGPath line;
+                                                         line.moveTo({0, 20});
+                                                         line.addLineTo({40, 20});
                                                          own.setLineWidth(20);
-                                                         own.moveTo({0, 20});
-                                                         own.addLineTo({40, 20});
-                                                         own.strokePath();
+                                                         own.stroke(line);
                                                      },
                                                      [](CGContext& own) {
                                                          own.beginTransparencyLayer(CGRect{0, 10, 40, 20});
@@ -230,9 +221,10 @@ TEST_P(CGContextTest, FilledOutlineLooksLikeTheStroke) {
 TEST_P(CGContextTest, DashesOfNoLengthAreDots) {
     context.setStrokeStyle({4, CGLineCap::round});
     context.setLineDash(0, std::array{0.0, 10.0});
-    context.moveTo({5, 20});
-    context.addLineTo({38, 20});
-    context.strokePath();
+    CGPath line;
+    line.moveTo({5, 20});
+    line.addLineTo({38, 20});
+    context.stroke(line);
     EXPECT_EQ(at(15, 20), CGColor::black());
     EXPECT_EQ(at(20, 20), clear);
 }
@@ -277,7 +269,7 @@ TEST_P(CGContextTest, BadInputNeverSpoilsLaterDrawing) {
         [&] {
             context.concatenate({number() / 20, 0, 0, number() / 20, number(), number()});
         },
-        [&] { context.rotateBy(number()); },
+        [&] { context.concatenate(CGAffineTransform::rotation(number())); },
         [&] { context.setAlpha(number()); },
         [&] { context.setBlendMode(CGBlendMode(random() % 10)); },
         [&] {
@@ -302,9 +294,10 @@ TEST_P(CGContextTest, BadInputNeverSpoilsLaterDrawing) {
         },
         [&] { context.drawRadialGradient(redToBlue(), point(), size()); },
         [&] {
-            context.addArc({point(), number(), number(), number()});
-            context.addArc(point(), point(), number());
-            context.strokePath();
+            CGPath arcs;
+            arcs.addArc({point(), number(), number(), number()});
+            arcs.addArc(point(), point(), number());
+            context.stroke(arcs);
         }};
     for (int round = 0; round < 500; ++round) {
         {
