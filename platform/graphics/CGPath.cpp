@@ -137,10 +137,6 @@ void CGPath::addLineTo(CGPoint point) {
     addElement({Type::addLineToPoint, {point}});
 }
 
-void CGPath::addQuadCurveTo(CGPoint end, CGPoint control) {
-    addElement({Type::addQuadCurveToPoint, {control, end}});
-}
-
 void CGPath::addCurveTo(CGPoint end, CGPoint control1, CGPoint control2) {
     addElement({Type::addCurveToPoint, {control1, control2, end}});
 }
@@ -236,15 +232,6 @@ CGRect CGPath::boundingBox() const {
     Extent extent;
     for (const CGPathElement& element : elements())
         extent.add(element.usedPoints());
-    return extent.rect();
-}
-
-CGRect CGPath::boundingBoxOfPath() const {
-    Extent extent;
-    for (const Contour& contour : contoursOf(*this)) {
-        for (const Segment& segment : contour.segments)
-            extent.add(segment.extremes());
-    }
     return extent.rect();
 }
 

@@ -67,7 +67,6 @@ public:
 
     void moveTo(CGPoint point);
     void addLineTo(CGPoint point);
-    void addQuadCurveTo(CGPoint end, CGPoint control);
     void addCurveTo(CGPoint end, CGPoint control1, CGPoint control2);
     void closeSubpath();
 
@@ -91,9 +90,6 @@ public:
 
     /// The box around every point, control points included; the zero rectangle for an empty path.
     CGRect boundingBox() const;
-
-    /// The box around the lines and curves themselves.
-    CGRect boundingBoxOfPath() const;
 
     bool contains(CGPoint point, CGPathFillRule rule = CGPathFillRule::winding) const;
     CGFloat length() const;

@@ -15,7 +15,6 @@ public:
     const CGPath& cgPath() const { return path_; }
     bool isEmpty() const { return path_.isEmpty(); }
     CGPoint currentPoint() const { return path_.currentPoint(); }
-    CGRect bounds() const { return path_.boundingBoxOfPath(); }
 
     void moveTo(CGPoint point) { path_.moveTo(point); }
     void lineTo(CGPoint point) { path_.addLineTo(point); }

@@ -45,7 +45,7 @@ public:
 
     NSTextFieldCell& cell() const { return *cell_; }
 
-    /// Ends any editing, as the old cell's `endEditing` does. The cell must belong to no other field.
+    /// Takes any editor away first, leaving the text as edited. The cell must belong to no other field.
     void setCell(Ref<NSTextFieldCell> cell);
 
     /// Held weakly.

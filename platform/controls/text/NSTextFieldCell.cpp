@@ -176,11 +176,6 @@ NSTextView* NSTextFieldCell::editor() const {
     return controlView_ ? controlView_.get()->currentEditor() : nullptr;
 }
 
-void NSTextFieldCell::endEditing() {
-    if (const Ref field = controlView_.lock())
-        field->removeEditor();
-}
-
 NSTextAttributes NSTextFieldCell::defaultAttributes() const {
     const bool isDimmed = !settings_.textColor && controlView_ && !controlView_.get()->isEnabled();
     return {.font = font(),

@@ -93,9 +93,6 @@ public:
     /// Called as editing starts, with the editor in place.
     virtual void setUpFieldEditorAttributes(NSTextView&) {}
 
-    /// Takes the editor away and leaves the focus with the window. The text stays as edited; nobody is told.
-    void endEditing();
-
 protected:
     ~NSTextFieldCell() override;
 

@@ -76,22 +76,6 @@ Segment Segment::stretch(CGFloat from, CGFloat to) const {
     return {pointAt(u), blossom(*this, u, u, v), blossom(*this, u, v, v), pointAt(v)};
 }
 
-std::vector<CGPoint> Segment::extremes() const {
-    std::vector points{start, end};
-    for (const auto axis : {&CGPoint::x, &CGPoint::y}) {
-        // The roots of the derivative, in the form that stays exact as the quadratic term vanishes.
-        const CGFloat a = end.*axis - start.*axis + 3 * (control1.*axis - control2.*axis);
-        const CGFloat b = start.*axis - 2 * (control1.*axis) + control2.*axis;
-        const CGFloat c = control1.*axis - start.*axis;
-        const CGFloat q = -(b + std::copysign(std::sqrt(b * b - a * c), b));
-        for (const CGFloat t : {q / a, c / q}) {
-            if (t > 0 && t < 1)
-                points.push_back(pointAt(t));
-        }
-    }
-    return points;
-}
-
 std::vector<CGPoint> Contour::polyline() const {
     std::vector points{segments.front().start};
     const auto add = [&points](CGPoint point) {

@@ -24,9 +24,6 @@ struct Segment {
 
     /// The stretch between two distances from the start.
     Segment stretch(CGFloat from, CGFloat to) const;
-
-    /// The ends, and the points between them where the curve turns back along an axis.
-    std::vector<CGPoint> extremes() const;
 };
 
 /// One subpath, with at least one segment. A closed one includes the line back to its start.

@@ -16,7 +16,7 @@ TEST_F(LayerExtensionsTest, StrokeOutlinesTheDashesAndTheirCaps) {
     CGPath line;
     line.moveTo({0, 0});
     line.addLineTo({20, 0});
-    EXPECT_THAT(stroke(line, 2, CGLineCap::square).boundingBoxOfPath(), IsRect(-1, -1, 22, 2));
+    EXPECT_THAT(stroke(line, 2, CGLineCap::square).boundingBox(), IsRect(-1, -1, 22, 2));
 
     const CGPath dashes = stroke(line, {.width = 2, .pattern = std::vector{4.0, 2.0}, .phase = 1});
     EXPECT_TRUE(dashes.contains({2.5, 0.5}));
@@ -29,7 +29,7 @@ TEST_F(LayerExtensionsTest, BoundsPathIsRoundedAndTransformed) {
     view->layer().setCornerRadius(4);
     view->layer().setTransform(CATransform3D::translation(10, 0, 0));
     const CGPath path = boundsPath(*view);
-    EXPECT_THAT(path.boundingBoxOfPath(), IsRect(10, 0, 40, 20));
+    EXPECT_THAT(path.boundingBox(), IsRect(10, 0, 40, 20));
     EXPECT_FALSE(path.contains({10.5, 0.5}));
 }
 

@@ -123,7 +123,7 @@ TEST_F(ShapeTest, RecomputesOnlyForANewSizeOrSettingButFramesAtEveryDisplay) {
         return NRUKShapeComputable::Path::circleInnerStroke(self);
     });
     ui.settle();
-    EXPECT_THAT(shape.presentedPath()->boundingBoxOfPath(), IsRect(30.5, 0.5, 19, 19));
+    EXPECT_THAT(shape.presentedPath()->boundingBox(), IsRect(30.5, 0.5, 19, 19));
 
     frames = paths = 0;
     shape.setLineWidth(4);
@@ -134,7 +134,7 @@ TEST_F(ShapeTest, RecomputesOnlyForANewSizeOrSettingButFramesAtEveryDisplay) {
 
     shape.setNeedsUpdateComputables();
     ui.settle();
-    EXPECT_THAT(shape.presentedPath()->boundingBoxOfPath(), IsRect(32, 2, 16, 16));
+    EXPECT_THAT(shape.presentedPath()->boundingBox(), IsRect(32, 2, 16, 16));
     EXPECT_NEAR(NRUKShapeComputable::PathLength::circleInnerStroke(shape), shape.presentedPath()->length(), 0.1);
 
     shape.setPath([](NRUKShape&) { return std::nullopt; });
