@@ -28,10 +28,6 @@ void NSCoder::encodeBool(bool value, std::string_view key) {
     encodeString(value ? "true" : "false", key);
 }
 
-void NSCoder::encodeDouble(double value, std::string_view key) {
-    encodeDoubles({value}, key);
-}
-
 void NSCoder::encodeDoubles(std::vector<double> values, std::string_view key) {
     values_.insert_or_assign(std::string(key), std::move(values));
 }

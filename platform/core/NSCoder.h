@@ -28,7 +28,6 @@ public:
     using Values = std::map<std::string, Value, std::less<>>;
 
     void encodeBool(bool value, std::string_view key);
-    void encodeDouble(double value, std::string_view key);
     void encodeDoubles(std::vector<double> values, std::string_view key);
     void encodeString(std::string value, std::string_view key);
     void encodeData(const Data& value, std::string_view key);

@@ -12,7 +12,7 @@ using namespace std::string_literals;
 struct Node : NSObject, NSCoding {
     void encode(NSCoder& coder) const override {
         coder.encodeString(name, "name");
-        coder.encodeDouble(weight, "weight");
+        coder.encodeDoubles({weight}, "weight");
         coder.encodeObject(left, "left");
         coder.encodeObject(right, "right");
     }
