@@ -52,10 +52,6 @@ CGFloat NSFont::descender() const {
     return face_.descender * size_;
 }
 
-CGFloat NSFont::leading() const {
-    return face_.leading * size_;
-}
-
 CGRect NSFont::boundingRectForFont() const {
     return CGAffineTransform::scale(size_, size_).apply(face_.bounds);
 }

@@ -47,9 +47,6 @@ public:
     CGFloat ascender() const;
     CGFloat descender() const;
 
-    /// The gap that the designer asks for between lines.
-    CGFloat leading() const;
-
     /// The rectangle around all glyphs, laid over each other at the origin.
     CGRect boundingRectForFont() const;
 
