@@ -18,8 +18,6 @@ public:
     static URL fileURL(std::string_view path);
 
     std::string absoluteString() const;
-    const std::string& scheme() const { return scheme_; }
-    bool isFileURL() const { return scheme_ == "file"; }
 
     /// The absolute file URL with the same path, whatever the scheme and host were; none without a path.
     std::optional<URL> asFileURL() const;

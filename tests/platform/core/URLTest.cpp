@@ -45,7 +45,6 @@ TEST(URLTest, OtherSchemesKeepTheirPartsAndYieldALocalFile) {
     const URL url = URL::fromString("SMB://ann@[::1]:445/a%2Fb?x=1#top").value();
     EXPECT_EQ(url.appendingPathComponent("c").absoluteString(), "smb://ann@[::1]:445/a%2Fb/c?x=1#top");
     EXPECT_THAT(url.pathComponents(), ElementsAre("/", "a/b"));
-    EXPECT_FALSE(url.isFileURL());
     EXPECT_EQ(url.asFileURL(), URL::fileURL("/a/b"));
 
     const URL host = URL::fromString("https://example.org").value();
