@@ -73,7 +73,6 @@ public:
     /// In the superview's coordinates. A frame that is not finite is ignored, and a negative side counts as 0.
     CGRect frame() const { return frame_; }
     virtual void setFrame(CGRect frame);
-    void setFrameOrigin(CGPoint origin) { setFrame({origin, frame_.size}); }
     void setFrameSize(CGSize size) { setFrame({frame_.origin, size}); }
 
     /// Always as large as the frame. Moving the origin scrolls the subviews.

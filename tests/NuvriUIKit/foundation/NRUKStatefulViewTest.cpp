@@ -130,12 +130,12 @@ TEST_F(StatefulViewTest, ACoveredControlHoversOnlyIfItAsksTo) {
 
 TEST_F(StatefulViewTest, TheStateFollowsAControlThatMovesOrReappearsUnderAStillPointer) {
     ui.move(*control);
-    control->setFrameOrigin({200, 200});
+    control->setFrame({{200, 200}, control->frame().size});
     ui.settle();
     EXPECT_EQ(control->state(), normal);
 
     control->setHidden(true);
-    control->setFrameOrigin({100, 100});
+    control->setFrame({{100, 100}, control->frame().size});
     ui.settle();
     EXPECT_THAT(control->trackingAreas(), IsEmpty());
     control->setHidden(false);

@@ -130,7 +130,7 @@ TEST_F(TooltipTest, ClosesWhenTheControlChangesOrGoes) {
         {[&] { control->setHidden(true); }, [&] { control->setHidden(false); }},
         {[&] { control->superview()->setHidden(true); }, [&] { control->superview()->setHidden(false); }},
         {[&] {
-             control->setFrameOrigin({101, 150});
+             control->setFrame({{101, 150}, control->frame().size});
          },
          nullptr},
         {[&] { control->removeFromSuperview(); }, nullptr},

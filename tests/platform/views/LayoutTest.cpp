@@ -258,7 +258,7 @@ TEST_F(LayoutTest, OnlyChangedFramesAreSetAndSizesThatDependOnThemSettle) {
     EXPECT_EQ(frameOf("after").minY(), 25);
     EXPECT_EQ(text->frameCount, 0);
 
-    views["after"]->setFrameOrigin({0, 70});
+    views["after"]->setFrame({{0, 70}, views["after"]->frame().size});
     root->setNeedsLayout();
     EXPECT_EQ(frameOf("after").minY(), 25);
 }

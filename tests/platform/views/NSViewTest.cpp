@@ -114,7 +114,9 @@ TEST_F(NSViewTest, AppearanceReachesViewsOnScreenAtOnceAndOthersWhenTheyReturn) 
 
 TEST_F(NSViewTest, ViewsThatKeepMarkingEachOtherDoNotHangTheFrame) {
     struct Restless : NSView {
-        void updateLayer() override { setFrameOrigin({frame().minX() + 1, 0}), other.get()->setNeedsDisplay(); }
+        void updateLayer() override {
+            setFrame({{frame().minX() + 1, 0}, frame().size}), other.get()->setNeedsDisplay();
+        }
         Weak<NSView> other;
     };
     const auto a = make<Restless>(), b = make<Restless>();
@@ -164,10 +166,12 @@ TEST_F(NSViewTest, AnimatorCallsTheSetterEachFrameUntilADirectSet) {
 
 TEST_F(NSViewTest, FrameGlidesOnlyInAGroupThatAllowsImplicitAnimation) {
     const auto view = place(make<Corner>(), {0, 0, 20, 20});
-    animate([&] { view->setFrameOrigin({100, 0}); });
+    animate([&] { view->setFrame({{100, 0}, view->frame().size}); });
     EXPECT_EQ(ui.colorAt(content(), {105, 5}), red);
 
-    animate([&] { NSAnimationContext::current().setAllowsImplicitAnimation(true), view->setFrameOrigin({200, 0}); });
+    animate([&] {
+        NSAnimationContext::current().setAllowsImplicitAnimation(true), view->setFrame({{200, 0}, view->frame().size});
+    });
     ui.advance(500ms);
     EXPECT_EQ(view->frame().minX(), 200);
     EXPECT_EQ(ui.colorAt(content(), {155, 5}), red);

@@ -201,7 +201,7 @@ TEST_F(NSWindowTest, FocusRingSurroundsTheMaskWhileTheWindowIsKey) {
     EXPECT_TRUE(isRing({-2, 5}) && isRing({10, 11}));
     EXPECT_FALSE(isRing({10, 5}) || isRing({10, 15}) || isRing({-5, 5}));
 
-    view->setFrameOrigin({150, 50});
+    view->setFrame({{150, 50}, view->frame().size});
     EXPECT_TRUE(isRing({-2, 5}));
     EXPECT_FALSE(isRing({-102, 5}));
     ui.clickElsewhere();

@@ -82,11 +82,14 @@ TEST_F(PointerRouterTest, TrackingAreasAreUpdatedOnceAndOnlyAfterARealChange) {
         ui.settle();
         return inner->trackingUpdates;
     };
-    EXPECT_EQ(updatesAfter([&] { a->setFrameOrigin({11, 10}), a->setFrameOrigin({12, 10}); }), 1);
+    EXPECT_EQ(updatesAfter([&] {
+                  a->setFrame({{11, 10}, a->frame().size}), a->setFrame({{12, 10}, a->frame().size});
+              }),
+              1);
     EXPECT_EQ(updatesAfter([&] { inner->setNeedsDisplay(); }), 0);
     EXPECT_EQ(updatesAfter([&] { a->setFrameSize({70, 70}); }), 0);
     EXPECT_EQ(updatesAfter([&] { a->setHidden(true), a->setHidden(false); }), 1);
-    EXPECT_EQ(updatesAfter([&] { a->setFrameOrigin({1000, 10}); }), 0);
+    EXPECT_EQ(updatesAfter([&] { a->setFrame({{1000, 10}, a->frame().size}); }), 0);
     EXPECT_EQ(updatesAfter([&] { content().setBoundsOrigin({900, 0}); }), 1);
 }
 
