@@ -63,7 +63,6 @@ public:
     /// Gives each run those of the attributes that it lacks.
     void addMissingAttributes(const NSTextAttributes& attributes);
 
-    void append(const NSAttributedString& text) { replaceCharacters({length(), 0}, text); }
     void replaceCharacters(NSRange range, const NSAttributedString& text);
 
     /// The new text looks like the first character that it replaces or, where it replaces none, the one before it.

@@ -212,7 +212,7 @@ TEST_F(LabelTest, InTextFieldModeTheLabelsAlignmentHoldsThroughAChangeOfAppearan
 
 TEST_F(LabelTest, RunsKeepTheirOwnAttributesOverTheLabels) {
     NSAttributedString text("\U0001F600e\u0301");
-    text.append(NSAttributedString("x", {.foregroundColor = NSColor::red()}));
+    text.replaceCharacters({text.length(), 0}, NSAttributedString("x", {.foregroundColor = NSColor::red()}));
     label->setAttributedStringValue(text);
     label->setLetterSpacing(3);
     label->apply({.color = NSColor::blue(), .size = 21, .underline = NSUnderlineStyle::single});

@@ -50,8 +50,10 @@ TEST_F(TextExtensionsTest, ColoursTheFirstOccurrenceOrWhatOfARangeIsInTheText) {
 
 TEST_F(TextExtensionsTest, OneParagraphStyleIsMadeFromTheFirstThatTheTextHas) {
     auto text = attributed("a");
-    text.append(NSAttributedString("b", {.paragraphStyle = NSParagraphStyle{.lineSpacing = 3}}));
-    text.append(NSAttributedString("c", {.paragraphStyle = NSParagraphStyle{.lineSpacing = 7}}));
+    text.replaceCharacters({text.length(), 0},
+                           NSAttributedString("b", {.paragraphStyle = NSParagraphStyle{.lineSpacing = 3}}));
+    text.replaceCharacters({text.length(), 0},
+                           NSAttributedString("c", {.paragraphStyle = NSParagraphStyle{.lineSpacing = 7}}));
     setParagraph(text, NSTextAlignment::right, {}, NSLineBreakMode::byClipping);
 
     const NSParagraphStyle expected{

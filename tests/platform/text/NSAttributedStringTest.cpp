@@ -32,14 +32,14 @@ TEST(NSAttributedStringTest, AddingSplitsRunsKeepsOtherAttributesAndJoinsEqualNe
 
 TEST(NSAttributedStringTest, ReplacedTextTakesTheLookOfItsPlace) {
     NSAttributedString text("one ", {.kern = 1});
-    text.append(NSAttributedString("twö", {.kern = 2}));
+    text.replaceCharacters({text.length(), 0}, NSAttributedString("twö", {.kern = 2}));
     text.replaceCharacters({4, 0}, "+");
     text.replaceCharacters({5, 2}, "\xFF");
     EXPECT_EQ(text.string(), "one +\uFFFDö");
     EXPECT_THAT(rangesOf(text), ElementsAre(NSRange{0, 5}, NSRange{5, 2}));
     EXPECT_EQ(text.attributedSubstring({5, 9}), NSAttributedString("\uFFFDö", {.kern = 2}));
 
-    text.append(text);
+    text.replaceCharacters({text.length(), 0}, text);
     EXPECT_EQ(text.length(), 14u);
     text.replaceCharacters(text.fullRange(), "");
     EXPECT_EQ(text, NSAttributedString());
