@@ -3,13 +3,17 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
 
 namespace NuvriUIKit {
 namespace {
 
 // A value this close to its target is on it. The second part allows for rounding in sums of large values.
-constexpr double absoluteTolerance = 1e-7;
-constexpr double relativeTolerance = 1e-13;
+constexpr double absoluteTolerance = 1e-9;
+constexpr double relativeTolerance = 1e-15;
 
 // When more quantities than this would give way to one pull, they are all let go at once. It is more than a row
 // or two can muster: letting those go would shake everything that shares a variable with them.
@@ -21,8 +25,32 @@ constexpr std::size_t largeBatch = 512;
 // An expansion with more terms than this has run along a stack, not just through a row.
 constexpr std::size_t longExpansion = 128;
 
-// Far more than any real system needs. It ends a search that rounding errors have sent round in a circle.
-constexpr std::size_t mostPullsPerQuantity = 200;
+// Far more pulls than a change needs, for each quantity of the system. Past them the search has gone round in
+// circles, or rounding errors have sent it astray, and the system is solved again from its definitions.
+constexpr std::size_t pullsPerQuantity = 2;
+constexpr std::size_t pullsToSpare = 64;
+// A refreshed tableau is solved without shortcuts, and this is far more than that needs.
+constexpr std::size_t refreshedPullsPerQuantity = 50;
+// Each try of a refresh leaves out one more constraint, so this many conflicts at least are sorted out.
+constexpr std::size_t mostRebuilds = 64;
+constexpr int polishingRounds = 3;
+
+bool isSound(const ConstraintSolver::Goal& goal) {
+    const auto isPriority = [](float priority) { return priority >= 0; };
+    return std::abs(goal.target) <= ConstraintSolver::horizon && std::isfinite(goal.weight) && goal.weight >= 0 &&
+           isPriority(goal.below) && isPriority(goal.above);
+}
+
+ConstraintSolver::Goal soundVariableGoal(ConstraintSolver::Goal goal) {
+    goal.target = std::isnan(goal.target) ? 0 : std::clamp(goal.target, -ConstraintSolver::horizon, ConstraintSolver::horizon);
+    if (!std::isfinite(goal.weight) || goal.weight < 0)
+        goal.weight = 1;
+    return goal;
+}
+
+bool isSound(const LinearTerm& term) {
+    return std::abs(term.coefficient) <= ConstraintSolver::horizon;
+}
 
 }  // namespace
 
@@ -39,22 +67,60 @@ ConstraintSolver::Strength ConstraintSolver::State::limit(Side direction) const 
 }
 
 Quantity ConstraintSolver::addVariable(const Goal& goal, void* owner) {
-    const Quantity variable = tableau_.addVariable(goal.target);
+    const Goal sound = soundVariableGoal(goal);
+    const Quantity variable = tableau_.addVariable(sound.target);
     State& state = states_.renew(variable);
-    state.goal = goal;
+    state.goal = sound;
     state.owner = owner;
     return variable;
 }
 
 Quantity ConstraintSolver::addConstraint(std::span<const LinearTerm> terms, const Goal& goal, std::uint64_t order) {
-    const Quantity constraint = tableau_.addSum(terms);
+    const bool hasUnusableTerms = !std::ranges::all_of(terms, [](const LinearTerm& term) { return isSound(term); });
+    const bool isUnusable = hasUnusableTerms || !isSound(goal);
+    const Quantity constraint = tableau_.addSum(isUnusable ? std::span<const LinearTerm>() : terms);
     State& state = states_.renew(constraint);
     state.goal = goal;
     state.order = order;
+    state.hasUnusableTerms = hasUnusableTerms;
+    state.isUnusable = state.isSetAside = isUnusable;
+    if (!hasUnusableTerms)
+        define(state, terms);
     needsSolving_ = true;
-    if (goal.below != indifferent && goal.above != indifferent)
+    if (!isUnusable && goal.below != indifferent && goal.above != indifferent)
         claimVariable(constraint);
     return constraint;
+}
+
+std::span<const LinearTerm> ConstraintSolver::definition(const State& state) const {
+    return {definitions_.data() + state.definitionStart, state.definitionSize};
+}
+
+void ConstraintSolver::define(State& state, std::span<const LinearTerm> terms) {
+    state.definitionStart = static_cast<std::uint32_t>(definitions_.size());
+    state.definitionSize = static_cast<std::uint32_t>(terms.size());
+    definitions_.insert(definitions_.end(), terms.begin(), terms.end());
+}
+
+void ConstraintSolver::forgetDefinition(State& state) {
+    unusedDefinitions_ += std::exchange(state.definitionSize, 0);
+    if (unusedDefinitions_ > definitions_.size() / 2)
+        compactDefinitions();
+}
+
+void ConstraintSolver::compactDefinitions() {
+    std::vector<LinearTerm> kept;
+    kept.reserve(definitions_.size() - unusedDefinitions_);
+    for (auto quantity = Quantity{1}; quantity != tableau_.end(); quantity = Quantity{std::uint32_t(quantity) + 1}) {
+        State& state = states_[quantity];
+        if (!tableau_.isLive(quantity) || tableau_.isVariable(quantity) || state.definitionSize == 0)
+            continue;
+        const auto terms = definition(state);
+        state.definitionStart = static_cast<std::uint32_t>(kept.size());
+        kept.insert(kept.end(), terms.begin(), terms.end());
+    }
+    definitions_ = std::move(kept);
+    unusedDefinitions_ = 0;
 }
 
 // Most equalities only say that one variable is some others plus a constant. Making that its formula needs no search.
@@ -63,7 +129,11 @@ void ConstraintSolver::claimVariable(Quantity constraint) {
         const Quantity variable = input.quantity;
         if (!tableau_.isDependent(variable) && tableau_.tryPivot(constraint, input)) {
             place(constraint);
-            markUnbalanced(variable);
+            // Taking the variable's whole strength at once may push others beyond theirs; a refresh lets it pull.
+            if (isRefreshing_)
+                tableau_.schedule(variable);
+            else
+                markUnbalanced(variable);
             return;
         }
     }
@@ -84,12 +154,31 @@ void ConstraintSolver::remove(Quantity quantity) {
     }
     if (state.isSetAside)
         std::erase(conflicts_, quantity);
+    if (!tableau_.isVariable(quantity))
+        forgetDefinition(states_[quantity]);
     tableau_.remove(quantity);
     states_.renew(quantity);
     needsSolving_ = true;
 }
 
 void ConstraintSolver::setGoal(Quantity quantity, const Goal& goal) {
+    State& state = states_[quantity];
+    if (state.goal == goal)
+        return;
+    if (tableau_.isVariable(quantity))
+        return setSoundGoal(quantity, soundVariableGoal(goal));
+    // Numbers that cannot be used take the constraint out of the tableau, and usable ones bring it back.
+    const bool isUnusable = state.hasUnusableTerms || !isSound(goal);
+    if (isUnusable || state.isUnusable) {
+        needsRefresh_ = needsRefresh_ || isUnusable != state.isUnusable;
+        needsSolving_ = needsSolving_ || needsRefresh_;
+        state.goal = goal;
+        return;
+    }
+    setSoundGoal(quantity, goal);
+}
+
+void ConstraintSolver::setSoundGoal(Quantity quantity, const Goal& goal) {
     State& state = states_[quantity];
     if (state.goal == goal)
         return;
@@ -103,15 +192,207 @@ void ConstraintSolver::setGoal(Quantity quantity, const Goal& goal) {
 }
 
 std::vector<void*> ConstraintSolver::solve() {
-    if (std::exchange(needsSolving_, false)) {
+    if (!std::exchange(needsSolving_, false))
+        return std::exchange(moved_, {});
+    const std::size_t effortBefore = effort_;
+    const bool needsRefresh = std::exchange(needsRefresh_, false);
+    if (!needsRefresh) {
+        pullsLeft_ = tableau_.size() * pullsPerQuantity + pullsToSpare;
+        isWorn_ = false;
         settle();
         retryConflicts();
-
         // No best solution leaves a quantity at the horizon: one that stays there bears a force of rounding errors.
         const auto isAway = [this](Quantity quantity) { return states_[quantity].flight != Side::on; };
         isWorn_ = std::ranges::any_of(std::exchange(fled_, {}), isAway) || isWorn_;
+        // Checking the values against the definitions costs no more than a solve that did as much work.
+        if (!isWorn_ && (tableau_.isWorn() || effort_ - effortBefore >= tableau_.size()))
+            isWorn_ = !holdsToDefinitions() && !polish();
     }
+    if (getenv("SOLVER_AUDIT")) audit();
+    static const bool always = getenv("SOLVER_ALWAYS");
+    if (isWorn_ || needsRefresh || always) {
+        // First as a new solver would solve the same system, which is quick and most often enough; then carefully.
+        rebuild();
+        pullsLeft_ = tableau_.size() * pullsPerQuantity + pullsToSpare;
+        isWorn_ = false;
+        settle();
+        retryConflicts();
+        const auto isAway = [this](Quantity quantity) { return states_[quantity].flight != Side::on; };
+        isWorn_ = std::ranges::any_of(std::exchange(fled_, {}), isAway) || isWorn_ || (!holdsToDefinitions() && !polish());
+        if (getenv("SOLVER_DEBUG")) fprintf(stderr, "fresh attempt worn=%d\n", int(isWorn_));
+        if (isWorn_) {
+            refresh();
+            isWorn_ = isWorn_ || (!holdsToDefinitions() && !polish());
+        }
+    }
+    tableau_.forgetWear();
     return std::exchange(moved_, {});
+}
+
+// The formulas carry rounding errors of their own, so that the constraints that stand at their targets in the
+// tableau miss them by a little. Moving each by what it misses, through the same formulas, makes the misses as small
+// as the errors of the formulas are relative to the values: a step of iterative refinement.
+bool ConstraintSolver::polish() {
+    for (int round = 0; round < polishingRounds; ++round) {
+        for (auto quantity = Quantity{1}; quantity != tableau_.end(); quantity = Quantity{std::uint32_t(quantity) + 1}) {
+            const State& state = states_[quantity];
+            if (!tableau_.isLive(quantity) || tableau_.isVariable(quantity) || tableau_.isDependent(quantity) ||
+                state.isLeftOut || state.isUnusable)
+                continue;
+            double sum = 0;
+            for (const auto& [variable, coefficient] : definition(state))
+                sum += coefficient * tableau_.value(variable);
+            tableau_.setValue(quantity, tableau_.value(quantity) - (sum - state.goal.target));
+        }
+        while (true) {
+            const auto [quantity, hasChanged] = tableau_.nextRefreshed();
+            if (quantity == Quantity::none)
+                break;
+            ++effort_;
+            if (hasChanged && tableau_.isVariable(quantity))
+                moved_.push_back(states_[quantity].owner);
+        }
+        if (getenv("SOLVER_DEBUG")) fprintf(stderr, "polish round %d\n", round), audit();
+        if (holdsToDefinitions())
+            return true;
+    }
+    return false;
+}
+
+// Whether every constraint in force has the value that its definition gives the variables, but for rounding.
+bool ConstraintSolver::holdsToDefinitions() const {
+    constexpr double allowance = 1e-8;
+    constexpr double rounding = 1e-12;
+    for (auto quantity = Quantity{1}; quantity != tableau_.end(); quantity = Quantity{std::uint32_t(quantity) + 1}) {
+        const State& state = states_[quantity];
+        if (!tableau_.isLive(quantity) || tableau_.isVariable(quantity) || state.isLeftOut || state.isUnusable)
+            continue;
+        double sum = 0;
+        double magnitude = 0;
+        for (const auto& [variable, coefficient] : definition(state)) {
+            sum += coefficient * tableau_.value(variable);
+            magnitude += std::abs(coefficient * tableau_.value(variable));
+        }
+        if (!(std::abs(sum - tableau_.value(quantity)) <= allowance + rounding * magnitude))
+            return false;
+    }
+    return true;
+}
+
+// The tableau is built again from the definitions, each variable at its target, and solved without shortcuts. Work
+// and rounding errors of the past are gone, and so is every force. Nothing is then ever pushed beyond its strength,
+// so nothing runs off to the horizon: a required constraint that would have to let go of a force to make way for an
+// earlier one is left out of the next try instead. The conflicts are then tried again from the earliest on, and end
+// as the order has them: each one set aside conflicts with earlier ones that are in force.
+void ConstraintSolver::refresh() {
+    for (auto quantity = Quantity{1}; quantity != tableau_.end(); quantity = Quantity{std::uint32_t(quantity) + 1})
+        if (tableau_.isLive(quantity))
+            states_[quantity].isExcluded = states_[quantity].isGivenUp = false;
+    isRefreshing_ = true;
+    isWorn_ = true;
+    for (std::size_t attempt = 0; attempt < mostRebuilds && isWorn_; ++attempt) {
+        rebuild();
+        pullsLeft_ = tableau_.size() * refreshedPullsPerQuantity + pullsToSpare;
+        isWorn_ = false;
+        settle();
+        if (getenv("SOLVER_AUDIT2")) { fprintf(stderr, "   after settle: "); audit(); }
+        if (!needsRebuild_)
+            retryConflicts();
+        if (getenv("SOLVER_AUDIT2")) { fprintf(stderr, "   after retry: "); audit(); }
+        isWorn_ = std::exchange(needsRebuild_, false) || isWorn_;
+        if (getenv("SOLVER_DEBUG")) fprintf(stderr, "  attempt %zu worn=%d pulls=%zu conflicts=%zu\n", attempt, int(isWorn_), pullsLeft_, conflicts_.size());
+    }
+    isRefreshing_ = false;
+
+    // One that was left out again after it had come back is set aside: the later solves try it again.
+    for (auto quantity = Quantity{1}; quantity != tableau_.end(); quantity = Quantity{std::uint32_t(quantity) + 1})
+        if (tableau_.isLive(quantity) && states_[quantity].isGivenUp)
+            conflicts_.push_back(quantity);
+    const auto isAway = [this](Quantity quantity) { return states_[quantity].flight != Side::on; };
+    isWorn_ = std::ranges::any_of(std::exchange(fled_, {}), isAway) || isWorn_;
+    if (getenv("SOLVER_DEBUG")) { fprintf(stderr, "after refresh worn=%d tabworn=%d pulls=%zu\n", int(isWorn_), int(tableau_.isWorn()), pullsLeft_); audit(); }
+}
+
+void ConstraintSolver::rebuild() {
+    tableau_.clearFormulas();
+    for (auto* list : {&unbalanced_, &postponed_, &conflicts_, &leapt_, &fled_})
+        list->clear();
+    std::vector<Quantity> equalities;
+    for (auto quantity = Quantity{1}; quantity != tableau_.end(); quantity = Quantity{std::uint32_t(quantity) + 1}) {
+        if (!tableau_.isLive(quantity))
+            continue;
+        State& state = states_[quantity];
+        state.force.clear();
+        state.flight = Side::on;
+        state.isUnbalanced = false;
+        if (tableau_.isVariable(quantity)) {
+            tableau_.setValue(quantity, state.goal.target);
+            moved_.push_back(state.owner);
+            continue;
+        }
+        if (!isRefreshing_)
+            state.isExcluded = state.isGivenUp = false;
+        state.isUnusable = state.hasUnusableTerms || !isSound(state.goal);
+        state.isLeftOut = state.isUnusable || state.isExcluded;
+        state.isSetAside = state.isLeftOut;
+        if (state.isExcluded && !state.isGivenUp && !state.isUnusable)
+            conflicts_.push_back(quantity);
+        tableau_.redefine(quantity, state.isLeftOut ? std::span<const LinearTerm>() : definition(state));
+        if (!state.isLeftOut && state.goal.below != indifferent && state.goal.above != indifferent)
+            equalities.push_back(quantity);
+    }
+    for (const Quantity equality : equalities)
+        claimVariable(equality);
+}
+
+double ConstraintSolver::audit(bool quiet) {
+    std::map<float, std::vector<LinearTerm>> sums;
+    int bad = 0;
+    for (auto q = Quantity{1}; q != tableau_.end(); q = Quantity{std::uint32_t(q) + 1}) {
+        if (!tableau_.isLive(q)) continue;
+        State& st = states_[q];
+        const Side side = sideOf(q, 1e-6);
+        if (tableau_.isDependent(q)) {
+            for (auto& c : st.force.components()) sums[c.priority].push_back({q, c.amount});
+            if (side != Side::on) {
+                Strength str = st.strength(side);
+                if (!str.isUnlimited() && st.force.compare(str.priority, str.amount) != 0) {
+                    if (bad++ < 10) fprintf(stderr, "dep %u off %d value %g target %g force not full\n", unsigned(q), int(side), tableau_.value(q), st.goal.target);
+                }
+                if (str.isUnlimited()) { if (bad++ < 10) fprintf(stderr, "dep %u required off by %g\n", unsigned(q), tableau_.value(q) - st.goal.target); }
+            }
+        } else {
+            if (st.flight != Side::on) { if (bad++ < 10) fprintf(stderr, "indep %u fled\n", unsigned(q)); }
+            Strength lo = st.strength(Side::below), hi = st.strength(Side::above);
+            if (!hi.isUnlimited() && st.force.compare(hi.priority, hi.amount) > 0) { if (bad++ < 10) fprintf(stderr, "indep %u force above strength\n", unsigned(q)); }
+            if (!lo.isUnlimited() && st.force.compare(lo.priority, lo.amount) < 0) { if (bad++ < 10) fprintf(stderr, "indep %u force below strength\n", unsigned(q)); }
+        }
+    }
+    std::map<Quantity, Force> expected;
+    for (auto& [p, sum] : sums)
+        for (auto [q, c] : tableau_.expand(sum)) expected[q].add(p, -c);
+    double worst = 0;
+    for (auto q = Quantity{1}; q != tableau_.end(); q = Quantity{std::uint32_t(q) + 1}) {
+        if (!tableau_.isLive(q) || tableau_.isDependent(q)) continue;
+        Force diff = states_[q].force; diff.add(expected[q], -1);
+        for (auto& c : diff.components()) { if (std::abs(c.amount) > worst && getenv("SOLVER_WHO")) fprintf(stderr, "  imbalance at %u prio %g amount %g dep=%d var=%d aside=%d\n", unsigned(q), c.priority, c.amount, int(tableau_.isDependent(q)), int(tableau_.isVariable(q)), int(states_[q].isSetAside)); worst = std::max(worst, std::abs(c.amount)); }
+    }
+    double drift = 0;
+    for (auto q = Quantity{1}; q != tableau_.end(); q = Quantity{std::uint32_t(q) + 1}) {
+        if (!tableau_.isLive(q) || tableau_.isVariable(q) || states_[q].isSetAside) continue;
+        double v = 0;
+        for (auto [x, c] : definition(states_[q])) v += c * tableau_.value(x);
+        drift = std::max(drift, std::abs(v - tableau_.value(q)));
+    }
+    if (!quiet) fprintf(stderr, "audit: %d bad, worst imbalance %g, drift %g\n", bad, worst, drift);
+    return worst;
+}
+
+bool ConstraintSolver::isWithinBudget() {
+    if (pullsLeft_ == 0)
+        return false;
+    isWorn_ = --pullsLeft_ == 0 || isWorn_;
+    return true;
 }
 
 void ConstraintSolver::markUnbalanced(Quantity quantity) {
@@ -207,7 +488,6 @@ void ConstraintSolver::settle() {
         postponeSlack();
     rebalance();
     leapt_.clear();
-    std::size_t pullsLeft = tableau_.size() * mostPullsPerQuantity;
     while (true) {
         const auto [quantity, hasChanged] = tableau_.nextRefreshed();
         if (quantity == Quantity::none)
@@ -215,11 +495,15 @@ void ConstraintSolver::settle() {
         ++effort_;
         if (hasChanged && tableau_.isVariable(quantity))
             moved_.push_back(states_[quantity].owner);
-        if (pullsLeft > 0 && tableau_.isDependent(quantity) &&
-            canPullHarder(quantity, sideOf(quantity, absoluteTolerance))) {
-            isWorn_ = --pullsLeft == 0 || isWorn_;
+        if (tableau_.isDependent(quantity) && canPullHarder(quantity, sideOf(quantity, absoluteTolerance)) &&
+            isWithinBudget()) {
+            static const bool each = getenv("SOLVER_EACH");
+            const double before = each ? audit(true) : 0;
             pull(quantity);
+            if (each) { const double after = audit(true); if (after > before + 1e-6) fprintf(stderr, "pull %u imbalance %g -> %g branch %d\n", unsigned(quantity), before, after, lastBranch_); }
         }
+        if (needsRebuild_)
+            break;
     }
     postponed_.clear();
 }
@@ -261,9 +545,15 @@ void ConstraintSolver::pull(Quantity quantity) {
 
     // A pull on the length of a stack bears on every row. Were the rows to give way in turn, each would cost another
     // expansion of the whole; let go together, they find their own rest. Once only, since that may overshoot.
-    const bool leaps =
-        !strength.isUnlimited() && yieldingCount > crowd && std::ranges::find(leapt_, quantity) == leapt_.end();
+    const bool leaps = !isRefreshing_ && !strength.isUnlimited() && yieldingCount > crowd &&
+                       std::ranges::find(leapt_, quantity) == leapt_.end();
 
+    lastBranch_ = weakest && !leaps ? 1 : strength.isUnlimited() ? 2 : 3;
+    if (getenv("SOLVER_TRACE") && weakest && !leaps) {
+        auto pf = [](const Force& f) { std::string out; for (auto& c : f.components()) out += std::to_string(c.priority) + ":" + std::to_string(c.amount) + " "; return out; };
+        fprintf(stderr, "PULL %u side %d force [%s] strength %g:%g least [%s] weakest %u coef %g\n", unsigned(quantity), int(side), pf(state.force).c_str(), strength.priority, strength.amount, pf(leastRoom_).c_str(), unsigned(weakest->quantity), weakest->coefficient);
+        for (auto& t : terms) { auto& ts = states_[t.quantity]; auto lim = ts.limit(strainOn(t, side)); fprintf(stderr, "   term %u coef %g force [%s] limit %g:%g flight %d var %d\n", unsigned(t.quantity), t.coefficient, pf(ts.force).c_str(), lim.priority, lim.amount, int(ts.flight), int(tableau_.isVariable(t.quantity))); }
+    }
     if (weakest && !leaps) {
         state.force.add(leastRoom_, int(side));
         shiftForces(terms, leastRoom_, -int(side));
@@ -306,7 +596,10 @@ ConstraintSolver::Weakest ConstraintSolver::weakestOf(std::span<const LinearTerm
         if (fullPull && room_.compare(*fullPull) >= (state.flight == Side::on ? 0 : 1))
             continue;
         ++weakest.yieldingCount;
-        if (!weakest.term || room_.compare(leastRoom_) < 0) {
+        // Of those that give way together, the one with the largest coefficient makes the steadiest pivot.
+        const int order = weakest.term ? room_.compare(leastRoom_) : -1;
+        static const bool noTie = getenv("SOLVER_NOTIE");
+        if (order < 0 || (!noTie && order == 0 && std::abs(term.coefficient) > std::abs(weakest.term->coefficient))) {
             weakest.term = &term;
             leastRoom_ = room_;
         }
@@ -327,8 +620,19 @@ void ConstraintSolver::exchange(Quantity puller, LinearTerm yielding, Side side)
 void ConstraintSolver::setAsideLatest(Quantity quantity, std::span<const LinearTerm> terms) {
     Quantity latest = quantity;
     for (const LinearTerm& term : terms)
-        if (states_[term.quantity].flight == Side::on && states_[term.quantity].order > states_[latest].order)
+        if (!tableau_.isVariable(term.quantity) && states_[term.quantity].flight == Side::on &&
+            states_[term.quantity].order > states_[latest].order)
             latest = term.quantity;
+    // A constraint that bears a force cannot simply let go of it without upsetting the balance elsewhere, which
+    // the horizon would have to mend. A refresh leaves it out and starts again instead.
+    if (isRefreshing_ && latest != quantity) {
+        if (getenv("SOLVER_DEBUG")) fprintf(stderr, "    exclude %u (order %llu, was %d) for puller %u (order %llu) retrying=%d\n", unsigned(latest), (unsigned long long)states_[latest].order, int(states_[latest].isExcluded), unsigned(quantity), (unsigned long long)states_[quantity].order, int(retrying_));
+        State& state = states_[latest];
+        state.isGivenUp = state.isExcluded;
+        state.isExcluded = true;
+        needsRebuild_ = true;
+        return;
+    }
     setAside(latest, true);
     tableau_.schedule(quantity);
     rebalance();
@@ -356,8 +660,14 @@ void ConstraintSolver::retryConflicts() {
         if (next == Quantity::none)
             return;
         tried = rankOf(next);
+        retrying_ = true;
+        if (State& state = states_[next]; std::exchange(state.isLeftOut, false))
+            tableau_.redefine(next, definition(state));
         setAside(next, false);
         settle();
+        retrying_ = false;
+        if (needsRebuild_)
+            return;
     }
 }
 

@@ -40,10 +40,16 @@ public:
 
     /// The variable's own goal settles what the constraints leave open, and is neither required nor indifferent on
     /// either side. Where these goals leave a single best solution, the order of changes has no bearing on the values.
+    /// A target beyond `horizon` is brought back to it, one that is not a number counts as 0, and so does a weight
+    /// that is negative or not finite as 1.
     Quantity addVariable(const Goal& goal, void* owner = nullptr);
 
     /// A goal for a sum of variables, which solves fastest when those that it is meant to decide come first. A required
     /// constraint is set aside for as long as it cannot hold together with those of a lower `order` that are in force.
+    ///
+    /// A constraint whose numbers no layout can mean is set aside for as long as it has them, whatever its priority:
+    /// a coefficient or a target that is not finite or lies beyond `horizon`, a weight that is negative or not finite,
+    /// or a priority that is negative or not a number. Coefficients too small to tell from rounding are dropped.
     Quantity addConstraint(std::span<const LinearTerm> terms, const Goal& goal, std::uint64_t order);
 
     /// A variable may go only after the constraints on it.
@@ -61,9 +67,10 @@ public:
     /// Whether any constraint speaks of the variable.
     bool isConstrained(Quantity variable) const { return tableau_.isDependent(variable) || tableau_.isUsed(variable); }
 
-    /// Whether rounding errors have built up, as they can over many changes to a tangle of multipliers. The owner
-    /// should then hand the same goals to a new solver.
-    bool isWorn() const { return isWorn_ || tableau_.isWorn(); }
+    /// Whether the answer may still be off. A solve that finds rounding errors built up, or that takes far longer than
+    /// the system warrants, solves the constraints again from their definitions before it returns; this tells only
+    /// that even that did not settle, which no system seen so far has done.
+    bool isWorn() const { return isWorn_; }
 
     /// How many quantities were recomputed or looked at so far: a measure of work that no clock disturbs.
     std::size_t effort() const { return effort_; }
@@ -90,6 +97,18 @@ private:
         Side flight = Side::on;
         bool isSetAside = false;
         bool isUnbalanced = false;
+        /// The constraint's terms or goal hold numbers that no layout means.
+        bool hasUnusableTerms = false;
+        bool isUnusable = false;
+        /// Left out of each try while the tableau is refreshed, as a conflict that would have to let go of a force.
+        bool isExcluded = false;
+        /// Left out after it had come back in a try, so that it is not tried again until the refresh is done.
+        bool isGivenUp = false;
+        /// Set aside with no formula in the tableau, until it is tried again.
+        bool isLeftOut = false;
+        /// Where the constraint's terms, as they were given, lie among `definitions_`.
+        std::uint32_t definitionStart = 0;
+        std::uint32_t definitionSize = 0;
 
         Strength strength(Side side) const;
 
@@ -103,6 +122,7 @@ private:
         std::size_t yieldingCount = 0;
     };
 
+    void setSoundGoal(Quantity quantity, const Goal& goal);
     void claimVariable(Quantity constraint);
     void markUnbalanced(Quantity quantity);
     void rebalance();
@@ -121,6 +141,18 @@ private:
     static Side strainOn(const LinearTerm& term, Side side);
     static void measureRoom(const Force& force, Strength limit, double factor, Force& room);
 
+    bool isWithinBudget();
+    std::span<const LinearTerm> definition(const State& state) const;
+    void define(State& state, std::span<const LinearTerm> terms);
+    void forgetDefinition(State& state);
+    void compactDefinitions();
+    void refresh();
+    bool holdsToDefinitions() const;
+    bool polish();
+    void rebuild();
+    double audit(bool quiet = false);
+    int lastBranch_ = 0;
+
     void setAsideLatest(Quantity quantity, std::span<const LinearTerm> terms);
     void setAside(Quantity constraint, bool isSetAside);
     void retryConflicts();
@@ -136,9 +168,19 @@ private:
     std::vector<Quantity> leapt_;
     std::vector<Quantity> fled_;
     std::vector<void*> moved_;
+    /// The terms of every constraint as they were given, from which the tableau can be built again.
+    std::vector<LinearTerm> definitions_;
+    std::size_t unusedDefinitions_ = 0;
+
     bool needsSolving_ = false;
+    bool needsRefresh_ = false;
     bool isWorn_ = false;
+    /// Solving again from the definitions, with none of the shortcuts that may overshoot.
+    bool isRefreshing_ = false;
+    bool needsRebuild_ = false;
+    bool retrying_ = false;
     std::size_t effort_ = 0;
+    std::size_t pullsLeft_ = 0;
 
     Force fullPull_;
     Force leastRoom_;

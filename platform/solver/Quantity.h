@@ -19,7 +19,7 @@ struct LinearTerm {
 
 /// The sum, or 0 where the two cancel but for rounding. Such a remnant would otherwise pass for a real coefficient.
 inline double cleanSum(double a, double b) {
-    constexpr double rounding = 1e-8;
+    constexpr double rounding = 1e-11;
     return std::abs(a + b) <= rounding * std::abs(b) ? 0 : a + b;
 }
 

@@ -35,11 +35,7 @@ Quantity Tableau::addVariable(double value) {
 
 Quantity Tableau::addSum(std::span<const LinearTerm> terms) {
     const Quantity sum = allocate();
-    visits_.clear();
-    for (const auto& [quantity, coefficient] : terms)
-        accumulate(quantity, coefficient);
-    collectTerms();
-    define(sum, terms_);
+    redefine(sum, terms);
     return sum;
 }
 
@@ -48,6 +44,31 @@ void Tableau::remove(Quantity quantity) {
     unlink(cells_[quantity]);
     cells_.renew(quantity).isLive = false;
     vacant_.push_back(quantity);
+}
+
+void Tableau::clearFormulas() {
+    for (auto quantity = Quantity{1}; quantity != end(); quantity = Quantity{static_cast<std::uint32_t>(quantity) + 1}) {
+        Cell& cell = cells_[quantity];
+        cell.formula.reset();
+        cell.users.reset();
+        cell.isDependent = cell.isScheduled = cell.hasChanged = false;
+        cell.depth = 0;
+    }
+    agenda_.clear();
+    agendaSize_ = 0;
+    shallowest_ = 0;
+    wave_.clear();
+    waveIndex_ = 0;
+    widelyUsed_.clear();
+    isWorn_ = false;
+}
+
+void Tableau::redefine(Quantity quantity, std::span<const LinearTerm> terms) {
+    visits_.clear();
+    for (const auto& [input, coefficient] : terms)
+        accumulate(input, coefficient);
+    collectTerms();
+    define(quantity, terms_);
 }
 
 Quantity Tableau::allocate() {

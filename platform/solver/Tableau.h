@@ -34,6 +34,16 @@ public:
     /// Drops a dependent sum, or a quantity on which nothing really depends.
     void remove(Quantity quantity);
 
+    /// Makes every quantity independent again, keeping its name and its value, and forgets all formulas and wear.
+    void clearFormulas();
+
+    /// Gives an independent quantity a formula again, as `addSum` would.
+    void redefine(Quantity quantity, std::span<const LinearTerm> terms);
+
+    /// One past the greatest name issued so far.
+    Quantity end() const { return Quantity{issued_ + 1}; }
+    bool isLive(Quantity quantity) const { return cells_[quantity].isLive; }
+
     std::size_t size() const { return issued_ - vacant_.size(); }
     bool isVariable(Quantity quantity) const { return cells_[quantity].isVariable; }
     bool isDependent(Quantity quantity) const { return cells_[quantity].isDependent; }
@@ -42,6 +52,7 @@ public:
 
     /// Whether coefficients that should have cancelled have been seen to miss by much more than one rounding.
     bool isWorn() const { return isWorn_; }
+    void forgetWear() { isWorn_ = false; }
 
     /// Up to date once `nextRefreshed` has run dry.
     double value(Quantity quantity) const { return cells_[quantity].value; }

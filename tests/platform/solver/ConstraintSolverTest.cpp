@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <optional>
 #include <random>
@@ -245,6 +246,69 @@ TEST(ConstraintSolverTest, OneConstraintOutweighsAnyNumberOfLowerPriority) {
     for (int count = 0; count < 2000; ++count)
         system.add({{1000}, {0, 750, 750}});
     EXPECT_NEAR(system.solve()[0], 1000, tolerance);
+}
+
+TEST(ConstraintSolverTest, SetsAsideNumbersThatNoLayoutMeansAndSolvesTheRest) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double infinity = std::numeric_limits<double>::infinity();
+    constexpr double far = 4 * ConstraintSolver::horizon;
+    struct Case {
+        const char* name;
+        std::vector<double> coefficients;
+        Goal goal;
+    };
+    const Case cases[] = {
+        {"target not a number", {1, 1}, {nan, required, required}},
+        {"infinite target", {1, -1}, {-infinity, required, required}},
+        {"target beyond the horizon", {1, 0}, {far, 750, 750}},
+        {"coefficient not a number", {nan, 1}, {10, required, required}},
+        {"infinite coefficient", {1, infinity}, {10, required, indifferent}},
+        {"coefficient beyond the horizon", {far, 1}, {10, required, required}},
+        {"weight not a number", {1, 1}, {10, 750, 750, float(nan)}},
+        {"priority not a number", {1, 1}, {10, float(nan), required}},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        System system(2);
+        system.add({{1, 0}, {30, required, required}});
+        system.add({{1, -1}, {10, required, required}});
+        system.add({each.coefficients, each.goal, 3});
+        const Values values = system.solve();
+        EXPECT_FALSE(system.solver.isWorn());
+        EXPECT_TRUE(system.solver.isSetAside(system.rules.back().handle));
+        EXPECT_FALSE(system.solver.isSetAside(system.rules.front().handle));
+        EXPECT_NEAR(values[0], 30, tolerance);
+        EXPECT_NEAR(values[1], 20, tolerance);
+
+        // A usable goal brings it back, and another unusable one takes it out again.
+        system.solver.setGoal(system.rules[1].handle, {5, required, required});
+        system.rules.back().goal = {0, 750, 750};
+        system.solver.setGoal(system.rules.back().handle, system.rules.back().goal);
+        system.solve();
+        const bool hasUsableTerms = std::ranges::all_of(each.coefficients, [](double c) { return std::abs(c) < 1e6; });
+        EXPECT_EQ(system.solver.isSetAside(system.rules.back().handle), !hasUsableTerms);
+        system.solver.setGoal(system.rules.back().handle, each.goal);
+        EXPECT_NEAR(system.solve()[1], 25, tolerance);
+        EXPECT_TRUE(system.solver.isSetAside(system.rules.back().handle));
+    }
+
+    // A coefficient too small to tell from rounding counts as none.
+    System system(2);
+    system.add({{1, 1e-300}, {30, required, required}});
+    EXPECT_NEAR(system.solve()[0], 30, tolerance);
+    EXPECT_FALSE(system.solver.isConstrained(system.preferences[1].handle));
+}
+
+TEST(ConstraintSolverTest, BringsAVariableGoalBeyondTheHorizonBack) {
+    ConstraintSolver solver;
+    const Quantity far = solver.addVariable({std::numeric_limits<double>::infinity(), 1, 1});
+    const Quantity lost = solver.addVariable({std::numeric_limits<double>::quiet_NaN(), 1, 1});
+    const LinearTerm both[] = {{far, 1}, {lost, -1}};
+    solver.addConstraint(both, {0, 750, 750}, 1);
+    solver.solve();
+    EXPECT_FALSE(solver.isWorn());
+    EXPECT_TRUE(std::isfinite(solver.value(far)) && std::isfinite(solver.value(lost)));
+    EXPECT_LE(solver.value(far), ConstraintSolver::horizon);
 }
 
 }  // namespace

@@ -90,7 +90,6 @@ LayoutEngine::Setting LayoutEngine::currentSetting() const {
 void LayoutEngine::restart() {
     setting_ = currentSetting();
     solver_ = ConstraintSolver();
-    hasSolved_ = false;
     contentSizeRange_.reset();
     arrived_ = changed_ = ViewQueue();
     forget(*root_);
@@ -160,6 +159,8 @@ void LayoutEngine::run() {
 }
 
 void LayoutEngine::solveAndPlace() {
+    // The solver mends a worn answer itself, so that one that is still worn is a last resort.
+    bool hasRestarted = false;
     for (int round = 0; round < mostRounds && root_; ++round) {
         if (setting_ != currentSetting())
             restart();
@@ -171,7 +172,7 @@ void LayoutEngine::solveAndPlace() {
         if (!root_)
             return;
         solve();
-        if (std::exchange(hasSolved_, true) && solver_.isWorn())
+        if (solver_.isWorn() && !std::exchange(hasRestarted, true))
             restart();
         placeScheduled();
         if (isSolverUpToDate())

@@ -99,7 +99,6 @@ private:
     ViewQueue changed_;
     ViewQueue unplaced_;
     ViewQueue awaitingLayout_;
-    bool hasSolved_ = false;
     bool isRunning_ = false;
 };
 
