@@ -22,8 +22,10 @@ constexpr unsigned countDivisor = 1;
 #endif
 
 /// A step may cost this many times as much as solving its system on a new solver, or this much effort, if more.
+/// Ratios count only where a new solver takes at least that much, for below it a handful of steps is a large ratio.
 constexpr double mostEffortRatio = 10;
 constexpr std::size_t leastEffortBound = 1000;
+constexpr std::size_t leastFreshEffort = 100;
 
 unsigned fromEnvironment(const char* name, unsigned fallback) {
     const char* text = std::getenv(name);
@@ -67,6 +69,7 @@ struct Tally {
     std::array<unsigned, std::size_t(Fault::count_)> byKind{};
     double worstRatio = 0;
     unsigned worstSeed = 0;
+    std::pair<std::size_t, std::size_t> worstEfforts;
 
     std::string report() const {
         std::string text = family + ": " + std::to_string(tried) + " systems, " + std::to_string(solves) + " solves (" +
@@ -74,8 +77,9 @@ struct Tally {
         for (std::size_t kind = 0; kind < byKind.size(); ++kind)
             if (byKind[kind])
                 text += std::string(", ") + nameOf(Fault(kind)) + " " + std::to_string(byKind[kind]);
-        char worst[80];
-        std::snprintf(worst, sizeof worst, "; worst effort ratio %.2f (seed %u)\n", worstRatio, worstSeed);
+        char worst[120];
+        std::snprintf(worst, sizeof worst, "; worst effort ratio %.2f (seed %u: %zu against %zu afresh)\n", worstRatio,
+                      worstSeed, worstEfforts.first, worstEfforts.second);
         text += worst;
         constexpr std::size_t mostLines = 60;
         for (const Wrong& each : std::span(wrong).first(std::min(wrong.size(), mostLines))) {
@@ -113,7 +117,10 @@ public:
     bool solve() {
         const std::size_t effort = mirror.solve();
         const std::size_t fresh = mirror.freshEffort();
-        worstRatio = std::max(worstRatio, double(effort) / double(std::max<std::size_t>(fresh, 1)));
+        if (fresh >= leastFreshEffort && double(effort) / double(fresh) > worstRatio) {
+            worstRatio = double(effort) / double(fresh);
+            worstEfforts = {effort, fresh};
+        }
 
         Problem sound;
         sound.variables = mirror.problem.variables;
@@ -145,6 +152,7 @@ public:
     std::size_t solves = 0;
     std::size_t unsure = 0;
     double worstRatio = 0;
+    std::pair<std::size_t, std::size_t> worstEfforts;
 };
 
 using Family = void (*)(Trial&);
@@ -164,6 +172,7 @@ Tally run(std::string_view name, Family family, unsigned defaultCount) {
         if (trial.worstRatio > tally.worstRatio) {
             tally.worstRatio = trial.worstRatio;
             tally.worstSeed = seed;
+            tally.worstEfforts = trial.worstEfforts;
         }
         if (trial.finding) {
             ++tally.byKind[std::size_t(trial.finding->fault)];

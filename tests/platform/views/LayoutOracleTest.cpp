@@ -15,6 +15,13 @@ namespace NuvriUIKit {
 namespace {
 
 using enum NSLayoutAttribute;
+
+// The sanitizers slow the layout engine down many times over, though not GLPK.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr unsigned countDivisor = 6;
+#else
+constexpr unsigned countDivisor = 1;
+#endif
 using Relation = NSLayoutRelation;
 
 class FlippedView : public NSView {
@@ -253,7 +260,7 @@ unsigned fromEnvironment(const char* name, unsigned fallback) {
 TEST_F(LayoutOracleTest, EveryRequiredConstraintHoldsOrIsSetAsideByItsOrderAtEveryWidth) {
     allowsConflicts = true;
     const unsigned first = fromEnvironment("NUVRI_SOLVER_SEED", 0);
-    const unsigned count = fromEnvironment("NUVRI_SOLVER_COUNT", 100);
+    const unsigned count = fromEnvironment("NUVRI_SOLVER_COUNT", 100 / countDivisor);
     std::vector<std::string> wrong;
     for (unsigned seed = first; seed < first + count; ++seed) {
         Random random(seed);
