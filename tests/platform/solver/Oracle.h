@@ -123,13 +123,33 @@ public:
 
     void setCost(int column, double cost) { glp_set_obj_coef(program_, column, cost); }
 
-    /// The least cost, or nothing where GLPK finds none.
-    std::optional<double> minimise() {
+    /// Confines the program to the optimal solutions that it has just found, and no further. A solution is optimal
+    /// exactly where it leaves at its bound each row and column whose optimal dual value is not zero. The dual values
+    /// come from the exact solution, and rounding one to a double never makes it zero, so no slack is needed.
+    void keepToOptimum() {
+        for (int column = 1; column <= glp_get_num_cols(program_); ++column)
+            if (glp_get_col_type(program_, column) == GLP_LO && glp_get_col_dual(program_, column) != 0)
+                glp_set_col_bnds(program_, column, GLP_FX, glp_get_col_lb(program_, column), 0);
+        for (int row = 1; row <= glp_get_num_rows(program_); ++row) {
+            const int type = glp_get_row_type(program_, row);
+            if ((type == GLP_LO || type == GLP_UP) && glp_get_row_dual(program_, row) != 0) {
+                const double bound = type == GLP_LO ? glp_get_row_lb(program_, row) : glp_get_row_ub(program_, row);
+                glp_set_row_bnds(program_, row, GLP_FX, bound, bound);
+            }
+        }
+    }
+
+    /// The least cost, or nothing where GLPK finds none. It starts from the last basis, or afresh.
+    std::optional<double> minimise(bool isAfresh = false) {
         glp_smcp parameters;
         glp_init_smcp(&parameters);
         parameters.msg_lev = GLP_MSG_OFF;
-        if (glp_simplex(program_, &parameters) != 0) {
-            glp_std_basis(program_);
+        // Far more than these programs need, but for a stall on the way from a basis that rounding has spoiled.
+        parameters.it_lim = 20000;
+        if (isAfresh)
+            glp_adv_basis(program_, 0);
+        if (glp_simplex(program_, &parameters) != 0 || glp_get_status(program_) != GLP_OPT) {
+            glp_adv_basis(program_, 0);
             glp_simplex(program_, &parameters);
         }
         if (glp_exact(program_, &parameters) != 0 || glp_get_status(program_) != GLP_OPT)
@@ -245,7 +265,7 @@ inline std::vector<bool> setAsideByOrder(const Problem& problem, bool& isUnsure)
     return isSetAside;
 }
 
-/// Solves the system level by level: each least error becomes a bound, with a little slack, on those that follow.
+/// Solves the system level by level, each within the best solutions of those before it.
 inline Optimum solveExactly(const Problem& problem) {
     Optimum optimum;
     optimum.isSetAside = setAsideByOrder(problem, optimum.isUnsure);
@@ -279,31 +299,20 @@ inline Optimum solveExactly(const Problem& problem) {
         add(entries, problem.rules[index].goal);
     }
 
-    // The least is rounded to a double, so a bound at exactly that could leave nothing. A little more leaves room,
-    // and if that is still too little, as where the values are large, each bound lets a little more in turn.
-    std::vector<std::pair<int, double>> bounds;
-    const auto bound = [&](std::size_t level, double share) {
-        const auto [row, least] = bounds[level];
-        program.setBounds(row, GLP_UP, 0, least + share * (problem.scale() + std::abs(least)));
-    };
     for (const auto& [priority, level] : costs) {
         for (const auto& [column, weight] : level)
             program.setCost(column, weight);
         std::optional<double> least = program.minimise();
-        for (double share = 1e-11; !least && share < 1e-6; share *= 10) {
-            for (std::size_t index = 0; index < bounds.size(); ++index)
-                bound(index, share);
-            least = program.minimise();
-        }
+        if (!least)
+            least = program.minimise(true);
         if (!least) {
             optimum.isUnsure = true;
             break;
         }
         optimum.least[priority] = *least;
+        program.keepToOptimum();
         for (const auto& [column, weight] : level)
             program.setCost(column, 0);
-        bounds.emplace_back(program.addRow(level, GLP_UP, 0, 0), *least);
-        bound(bounds.size() - 1, 1e-12);
     }
     return optimum;
 }

@@ -181,6 +181,7 @@ Tally run(std::string_view name, Family family, unsigned defaultCount) {
         }
     }
     std::fputs(tally.report().c_str(), stdout);
+    std::fflush(stdout);
     return tally;
 }
 
