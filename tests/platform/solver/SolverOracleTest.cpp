@@ -255,9 +255,9 @@ void unit(Trial& trial) {
 void history(Trial& trial) {
     Random& random = trial.random;
     Mirror& mirror = trial.mirror;
-    const std::size_t variableCount = random.size(3, 120);
+    const std::size_t variableCount = random.size(3, 200);
     addVariables(trial, variableCount);
-    for (std::size_t count = variableCount / 2; count > 0; --count)
+    for (std::size_t count = variableCount / 2 + random.below(variableCount + 1); count > 0; --count)
         mirror.add(randomRule(trial, {}));
     if (!trial.solve())
         return;
@@ -481,7 +481,7 @@ TEST_P(SolverOracleTest, AgreesWithTheExactOptimumAtEveryPriority) {
 
 INSTANTIATE_TEST_SUITE_P(Families, SolverOracleTest,
                          testing::Values(Named{"dense", dense, 600}, Named{"unit", unit, 300},
-                                         Named{"history", history, 150}, Named{"layouts", layouts, 80},
+                                         Named{"history", history, 80}, Named{"layouts", layouts, 80},
                                          Named{"badInputs", badInputs, 200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
