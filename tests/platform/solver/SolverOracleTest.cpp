@@ -77,9 +77,10 @@ struct Tally {
         for (std::size_t kind = 0; kind < byKind.size(); ++kind)
             if (byKind[kind])
                 text += std::string(", ") + nameOf(Fault(kind)) + " " + std::to_string(byKind[kind]);
-        char worst[120];
-        std::snprintf(worst, sizeof worst, "; worst effort ratio %.2f (seed %u: %zu against %zu afresh)\n", worstRatio,
-                      worstSeed, worstEfforts.first, worstEfforts.second);
+        char worst[120] = ";\n";
+        if (worstRatio > 0)
+            std::snprintf(worst, sizeof worst, "; worst effort ratio %.2f (seed %u: %zu against %zu afresh)\n",
+                          worstRatio, worstSeed, worstEfforts.first, worstEfforts.second);
         text += worst;
         constexpr std::size_t mostLines = 60;
         for (const Wrong& each : std::span(wrong).first(std::min(wrong.size(), mostLines))) {
