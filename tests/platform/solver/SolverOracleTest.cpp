@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <numeric>
 #include <ostream>
 #include <random>
 #include <span>
@@ -507,6 +508,98 @@ TEST(SolverOracleTest, FindsTheLeastErrorsAndTheConflictsOfASmallSystem) {
     EXPECT_EQ(check(problem, optimum, {{75, 24}, optimum.isSetAside})->fault, Fault::requiredMissed);
     EXPECT_EQ(check(problem, optimum, {{60, 40}, optimum.isSetAside})->fault, Fault::priorityError);
     EXPECT_EQ(check(problem, optimum, {{75, 25}, std::vector<bool>(5)})->fault, Fault::keptConflict);
+}
+
+/// The point at which the given goals of a system of two or three variables are all on target, if just one is.
+std::optional<std::vector<double>> corner(const Problem& problem, const std::vector<const Rule*>& onTarget) {
+    const std::size_t size = problem.variables.size();
+    std::vector<std::vector<double>> rows;
+    for (const Rule* rule : onTarget) {
+        std::vector<double>& row = rows.emplace_back(size + 1);
+        for (const auto& [variable, coefficient] : rule->terms)
+            row[variable] += coefficient;
+        row[size] = rule->goal.target;
+    }
+    for (std::size_t column = 0; column < size; ++column) {
+        const auto magnitude = [&](const auto& row) { return std::abs(row[column]); };
+        std::swap(rows[column],
+                  *std::ranges::max_element(rows.begin() + std::ptrdiff_t(column), rows.end(), {}, magnitude));
+        if (magnitude(rows[column]) < 1e-9)
+            return std::nullopt;
+        for (std::size_t other = 0; other < size; ++other) {
+            const double factor = other == column ? 0 : rows[other][column] / rows[column][column];
+            for (std::size_t index = 0; index <= size; ++index)
+                rows[other][index] -= factor * rows[column][index];
+        }
+    }
+    std::vector<double> point;
+    for (std::size_t index = 0; index < size; ++index)
+        point.push_back(rows[index][size] / rows[index][index]);
+    return point;
+}
+
+/// The least errors by trying every corner: some best solution has as many goals on target as there are variables.
+Errors leastByCorners(const Problem& problem, const std::vector<bool>& isSetAside) {
+    std::vector<Rule> goals;
+    for (std::size_t index = 0; index < problem.variables.size(); ++index)
+        goals.push_back({{{index, 1}}, problem.variables[index]});
+    for (std::size_t index = 0; index < problem.rules.size(); ++index)
+        if (!isSetAside[index])
+            goals.push_back(problem.rules[index]);
+    std::vector<char> isChosen(goals.size());
+    std::fill_n(isChosen.begin(), problem.variables.size(), true);
+    std::optional<Errors> least;
+    const auto isBetter = [](const Errors& errors, const Errors& than) {
+        for (const auto& [priority, error] : errors)
+            if (std::abs(error - than.at(priority)) > 1e-7)
+                return error < than.at(priority);
+        return false;
+    };
+    do {
+        std::vector<const Rule*> chosen;
+        for (std::size_t index = 0; index < goals.size(); ++index)
+            if (isChosen[index])
+                chosen.push_back(&goals[index]);
+        if (const auto point = corner(problem, chosen)) {
+            Errors errors = errorsOf(problem, *point, isSetAside);
+            errors.try_emplace(required, 0);
+            if (!least || isBetter(errors, *least))
+                least = errors;
+        }
+    } while (std::prev_permutation(isChosen.begin(), isChosen.end()));
+    return *least;
+}
+
+TEST(SolverOracleTest, AgreesWithEveryCornerOfSystemsOfTwoAndThreeVariables) {
+    for (unsigned seed = 0; seed < 300; ++seed) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed);
+        Trial trial("corners", seed);
+        addVariables(trial, 2 + seed % 2);
+        for (std::size_t count = 2 + trial.random.below(5); count > 0; --count)
+            trial.mirror.add(randomRule(trial, {}));
+        const Problem& problem = trial.mirror.problem;
+        const Optimum optimum = solveExactly(problem);
+        ASSERT_FALSE(optimum.isUnsure);
+
+        std::vector<bool> isSetAside(problem.rules.size());
+        std::vector<std::size_t> byOrder(problem.rules.size());
+        std::iota(byOrder.begin(), byOrder.end(), 0);
+        std::ranges::sort(byOrder, {}, [&](std::size_t index) { return problem.rules[index].order; });
+        for (const std::size_t index : byOrder) {
+            std::vector<bool> without(problem.rules.size(), true);
+            for (const std::size_t earlier : byOrder) {
+                without[earlier] = isSetAside[earlier];
+                if (earlier == index)
+                    break;
+            }
+            isSetAside[index] = problem.rules[index].isRequired() && leastByCorners(problem, without)[required] > 1e-7;
+        }
+        EXPECT_EQ(optimum.isSetAside, isSetAside);
+        for (const auto& [priority, least] : leastByCorners(problem, isSetAside)) {
+            const double found = optimum.least.contains(priority) ? optimum.least.at(priority) : 0;
+            EXPECT_NEAR(found, least, 1e-7 * std::max(1.0, least)) << "at priority " << priority;
+        }
+    }
 }
 
 }  // namespace
