@@ -258,7 +258,6 @@ unsigned fromEnvironment(const char* name, unsigned fallback) {
 }
 
 TEST_F(LayoutOracleTest, EveryRequiredConstraintHoldsOrIsSetAsideByItsOrderAtEveryWidth) {
-    allowsConflicts = true;
     const unsigned first = fromEnvironment("NUVRI_SOLVER_SEED", 0);
     const unsigned count = fromEnvironment("NUVRI_SOLVER_COUNT", 100 / countDivisor);
     std::vector<std::string> wrong;
