@@ -423,14 +423,14 @@ public:
         return answer;
     }
 
-    /// The effort of solving the same system once on a new solver.
-    std::size_t freshEffort() const {
-        Mirror fresh;
+    /// The same system told to a new solver, not yet solved.
+    std::unique_ptr<Mirror> afresh() const {
+        auto fresh = std::make_unique<Mirror>();
         for (const Goal& goal : problem.variables)
-            fresh.addVariable(goal);
+            fresh->addVariable(goal);
         for (const Rule& rule : problem.rules)
-            fresh.add(rule);
-        return fresh.solve();
+            fresh->add(rule);
+        return fresh;
     }
 
     Problem problem;

@@ -57,6 +57,7 @@ struct Wrong {
     std::size_t variableCount;
     std::size_t ruleCount;
     bool isWorn;
+    bool isWrongAfresh;
     Finding finding;
 };
 
@@ -86,9 +87,10 @@ struct Tally {
         constexpr std::size_t mostLines = 60;
         for (const Wrong& each : std::span(wrong).first(std::min(wrong.size(), mostLines))) {
             char line[320];
-            std::snprintf(line, sizeof line, "  %s seed %u step %zu (%zu variables, %zu constraints%s): %s: %s\n",
+            std::snprintf(line, sizeof line, "  %s seed %u step %zu (%zu variables, %zu constraints%s%s): %s: %s\n",
                           family.c_str(), each.seed, each.step, each.variableCount, each.ruleCount,
-                          each.isWorn ? ", worn" : "", nameOf(each.finding.fault), each.finding.detail.c_str());
+                          each.isWorn ? ", worn" : "", each.isWrongAfresh ? ", wrong afresh too" : "",
+                          nameOf(each.finding.fault), each.finding.detail.c_str());
             text += line;
         }
         if (wrong.size() > mostLines)
@@ -118,28 +120,38 @@ public:
     /// Solves and checks against the oracle. Returns false once something is wrong.
     bool solve() {
         const std::size_t effort = mirror.solve();
-        const std::size_t fresh = mirror.freshEffort();
-        if (fresh >= leastFreshEffort && double(effort) / double(fresh) > worstRatio) {
-            worstRatio = double(effort) / double(fresh);
-            worstEfforts = {effort, fresh};
+        const std::unique_ptr<Mirror> fresh = mirror.afresh();
+        const std::size_t freshEffort = fresh->solve();
+        if (freshEffort >= leastFreshEffort && double(effort) / double(freshEffort) > worstRatio) {
+            worstRatio = double(effort) / double(freshEffort);
+            worstEfforts = {effort, freshEffort};
         }
 
         Problem sound;
         sound.variables = mirror.problem.variables;
-        Answer answer = mirror.answer(), soundAnswer{answer.values, {}};
+        std::vector<std::size_t> soundRules;
         for (std::size_t index = 0; index < mirror.problem.rules.size(); ++index) {
             Rule rule = mirror.problem.rules[index];
             if (!isSound(rule))
                 continue;
             std::erase_if(rule.terms, [](const Term& term) { return std::abs(term.coefficient) < 1e-200; });
             sound.rules.push_back(rule);
-            soundAnswer.isSetAside.push_back(answer.isSetAside[index]);
+            soundRules.push_back(index);
         }
+        const auto soundAnswer = [&](const Mirror& solved) {
+            Answer answer = solved.answer(), sound{answer.values, {}};
+            for (const std::size_t index : soundRules)
+                sound.isSetAside.push_back(answer.isSetAside[index]);
+            return sound;
+        };
         const Optimum optimum = solveExactly(sound);
         unsure += optimum.isUnsure;
-        finding = check(sound, optimum, soundAnswer);
-        if (!finding && effort > std::max(mostEffortRatio * double(fresh), double(leastEffortBound)))
-            finding = Finding{Fault::effort, std::to_string(effort) + " against " + std::to_string(fresh) + " afresh"};
+        finding = check(sound, optimum, soundAnswer(mirror));
+        if (finding)
+            isWrongAfresh = check(sound, optimum, soundAnswer(*fresh)).has_value();
+        else if (effort > std::max(mostEffortRatio * double(freshEffort), double(leastEffortBound)))
+            finding =
+                Finding{Fault::effort, std::to_string(effort) + " against " + std::to_string(freshEffort) + " afresh"};
         ++solves;
         if (finding)
             return false;
@@ -150,6 +162,8 @@ public:
     Mirror mirror;
     Random random;
     std::optional<Finding> finding;
+    /// Whether a new solver given the system of a wrong answer is wrong too.
+    bool isWrongAfresh = false;
     std::size_t step = 0;
     std::size_t solves = 0;
     std::size_t unsure = 0;
@@ -179,7 +193,8 @@ Tally run(std::string_view name, Family family, unsigned defaultCount) {
         if (trial.finding) {
             ++tally.byKind[std::size_t(trial.finding->fault)];
             tally.wrong.push_back({seed, trial.step, trial.mirror.problem.variables.size(),
-                                   trial.mirror.problem.rules.size(), trial.mirror.solver.isWorn(), *trial.finding});
+                                   trial.mirror.problem.rules.size(), trial.mirror.solver.isWorn(), trial.isWrongAfresh,
+                                   *trial.finding});
         }
     }
     std::fputs(tally.report().c_str(), stdout);
