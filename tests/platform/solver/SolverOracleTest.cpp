@@ -162,6 +162,7 @@ public:
     Mirror mirror;
     Random random;
     std::optional<Finding> finding;
+    std::uint64_t orderCount = 0;
     /// Whether a new solver given the system of a wrong answer is wrong too.
     bool isWrongAfresh = false;
     std::size_t step = 0;
@@ -235,7 +236,8 @@ Goal variableGoal(Random& random) {
 Rule randomRule(Trial& trial, const Choices& choices) {
     Random& random = trial.random;
     const std::size_t variableCount = trial.mirror.problem.variables.size();
-    Rule rule{.terms = {}, .goal = ruleGoal(random), .order = random.below(1 << 20)};
+    // Orders at random, but never the same twice, for the rule that sets conflicts aside does not say how ties go.
+    Rule rule{.terms = {}, .goal = ruleGoal(random), .order = random.below(1 << 20) << 20 | ++trial.orderCount};
     for (std::size_t count = 1 + random.below(std::min<std::size_t>(4, variableCount)); count > 0; --count) {
         std::size_t variable = random.below(variableCount);
         while (std::ranges::any_of(rule.terms, [&](const Term& term) { return term.variable == variable; }))
