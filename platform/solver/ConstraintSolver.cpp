@@ -3,10 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <utility>
-#include <cstdio>
-#include <cstdlib>
-#include <map>
-#include <string>
 
 namespace NuvriUIKit {
 namespace {
@@ -42,7 +38,8 @@ bool isSound(const ConstraintSolver::Goal& goal) {
 }
 
 ConstraintSolver::Goal soundVariableGoal(ConstraintSolver::Goal goal) {
-    goal.target = std::isnan(goal.target) ? 0 : std::clamp(goal.target, -ConstraintSolver::horizon, ConstraintSolver::horizon);
+    goal.target =
+        std::isnan(goal.target) ? 0 : std::clamp(goal.target, -ConstraintSolver::horizon, ConstraintSolver::horizon);
     if (!std::isfinite(goal.weight) || goal.weight < 0)
         goal.weight = 1;
     return goal;
@@ -111,14 +108,14 @@ void ConstraintSolver::forgetDefinition(State& state) {
 void ConstraintSolver::compactDefinitions() {
     std::vector<LinearTerm> kept;
     kept.reserve(definitions_.size() - unusedDefinitions_);
-    for (auto quantity = Quantity{1}; quantity != tableau_.end(); quantity = Quantity{std::uint32_t(quantity) + 1}) {
+    tableau_.forEach([&](Quantity quantity) {
         State& state = states_[quantity];
-        if (!tableau_.isLive(quantity) || tableau_.isVariable(quantity) || state.definitionSize == 0)
-            continue;
+        if (tableau_.isVariable(quantity) || state.definitionSize == 0)
+            return;
         const auto terms = definition(state);
         state.definitionStart = static_cast<std::uint32_t>(kept.size());
         kept.insert(kept.end(), terms.begin(), terms.end());
-    }
+    });
     definitions_ = std::move(kept);
     unusedDefinitions_ = 0;
 }
@@ -194,32 +191,21 @@ void ConstraintSolver::setSoundGoal(Quantity quantity, const Goal& goal) {
 std::vector<void*> ConstraintSolver::solve() {
     if (!std::exchange(needsSolving_, false))
         return std::exchange(moved_, {});
+    // Checking the values against the definitions costs no more than a solve that did as much work.
     const std::size_t effortBefore = effort_;
-    const bool needsRefresh = std::exchange(needsRefresh_, false);
-    if (!needsRefresh) {
-        pullsLeft_ = tableau_.size() * pullsPerQuantity + pullsToSpare;
-        isWorn_ = false;
-        settle();
-        retryConflicts();
-        // No best solution leaves a quantity at the horizon: one that stays there bears a force of rounding errors.
-        const auto isAway = [this](Quantity quantity) { return states_[quantity].flight != Side::on; };
-        isWorn_ = std::ranges::any_of(std::exchange(fled_, {}), isAway) || isWorn_;
-        // Checking the values against the definitions costs no more than a solve that did as much work.
+    if (!std::exchange(needsRefresh_, false)) {
+        settleAll(pullsPerQuantity);
         if (!isWorn_ && (tableau_.isWorn() || effort_ - effortBefore >= tableau_.size()))
             isWorn_ = !holdsToDefinitions() && !polish();
+    } else {
+        isWorn_ = true;
     }
-    if (getenv("SOLVER_AUDIT")) audit();
-    static const bool always = getenv("SOLVER_ALWAYS");
-    if (isWorn_ || needsRefresh || always) {
+    if (isWorn_) {
         // First as a new solver would solve the same system, which is quick and most often enough; then carefully.
+        // Either may take as many pulls as a large system needs from scratch.
         rebuild();
-        pullsLeft_ = tableau_.size() * pullsPerQuantity + pullsToSpare;
-        isWorn_ = false;
-        settle();
-        retryConflicts();
-        const auto isAway = [this](Quantity quantity) { return states_[quantity].flight != Side::on; };
-        isWorn_ = std::ranges::any_of(std::exchange(fled_, {}), isAway) || isWorn_ || (!holdsToDefinitions() && !polish());
-        if (getenv("SOLVER_DEBUG")) fprintf(stderr, "fresh attempt worn=%d\n", int(isWorn_));
+        settleAll(refreshedPullsPerQuantity);
+        isWorn_ = isWorn_ || (!holdsToDefinitions() && !polish());
         if (isWorn_) {
             refresh();
             isWorn_ = isWorn_ || (!holdsToDefinitions() && !polish());
@@ -229,21 +215,31 @@ std::vector<void*> ConstraintSolver::solve() {
     return std::exchange(moved_, {});
 }
 
-// The formulas carry rounding errors of their own, so that the constraints that stand at their targets in the
-// tableau miss them by a little. Moving each by what it misses, through the same formulas, makes the misses as small
-// as the errors of the formulas are relative to the values: a step of iterative refinement.
+void ConstraintSolver::settleAll(std::size_t pullsPerQuantity) {
+    pullsLeft_ = tableau_.size() * pullsPerQuantity + pullsToSpare;
+    isWorn_ = false;
+    settle();
+    if (!needsRebuild_)
+        retryConflicts();
+    // No best solution leaves a quantity at the horizon: one that stays there bears a force of rounding errors.
+    const auto isAway = [this](Quantity quantity) { return states_[quantity].flight != Side::on; };
+    isWorn_ = std::ranges::any_of(std::exchange(fled_, {}), isAway) || std::exchange(needsRebuild_, false) || isWorn_;
+}
+
+// The formulas carry rounding errors of their own, so that constraints that stand at their targets in the tableau miss
+// them by a little. Moving each by what it misses, through the same formulas, is a step of iterative refinement: it
+// leaves them missing by as little as the formulas are wrong.
 bool ConstraintSolver::polish() {
     for (int round = 0; round < polishingRounds; ++round) {
-        for (auto quantity = Quantity{1}; quantity != tableau_.end(); quantity = Quantity{std::uint32_t(quantity) + 1}) {
+        tableau_.forEach([this](Quantity quantity) {
             const State& state = states_[quantity];
-            if (!tableau_.isLive(quantity) || tableau_.isVariable(quantity) || tableau_.isDependent(quantity) ||
-                state.isLeftOut || state.isUnusable)
-                continue;
+            if (tableau_.isVariable(quantity) || tableau_.isDependent(quantity) || state.isLeftOut)
+                return;
             double sum = 0;
             for (const auto& [variable, coefficient] : definition(state))
                 sum += coefficient * tableau_.value(variable);
             tableau_.setValue(quantity, tableau_.value(quantity) - (sum - state.goal.target));
-        }
+        });
         while (true) {
             const auto [quantity, hasChanged] = tableau_.nextRefreshed();
             if (quantity == Quantity::none)
@@ -252,7 +248,6 @@ bool ConstraintSolver::polish() {
             if (hasChanged && tableau_.isVariable(quantity))
                 moved_.push_back(states_[quantity].owner);
         }
-        if (getenv("SOLVER_DEBUG")) fprintf(stderr, "polish round %d\n", round), audit();
         if (holdsToDefinitions())
             return true;
     }
@@ -263,20 +258,20 @@ bool ConstraintSolver::polish() {
 bool ConstraintSolver::holdsToDefinitions() const {
     constexpr double allowance = 1e-8;
     constexpr double rounding = 1e-12;
-    for (auto quantity = Quantity{1}; quantity != tableau_.end(); quantity = Quantity{std::uint32_t(quantity) + 1}) {
+    bool holds = true;
+    tableau_.forEach([&](Quantity quantity) {
         const State& state = states_[quantity];
-        if (!tableau_.isLive(quantity) || tableau_.isVariable(quantity) || state.isLeftOut || state.isUnusable)
-            continue;
+        if (!holds || tableau_.isVariable(quantity) || state.isLeftOut)
+            return;
         double sum = 0;
         double magnitude = 0;
         for (const auto& [variable, coefficient] : definition(state)) {
             sum += coefficient * tableau_.value(variable);
             magnitude += std::abs(coefficient * tableau_.value(variable));
         }
-        if (!(std::abs(sum - tableau_.value(quantity)) <= allowance + rounding * magnitude))
-            return false;
-    }
-    return true;
+        holds = std::abs(sum - tableau_.value(quantity)) <= allowance + rounding * magnitude;
+    });
+    return holds;
 }
 
 // The tableau is built again from the definitions, each variable at its target, and solved without shortcuts. Work
@@ -285,42 +280,28 @@ bool ConstraintSolver::holdsToDefinitions() const {
 // earlier one is left out of the next try instead. The conflicts are then tried again from the earliest on, and end
 // as the order has them: each one set aside conflicts with earlier ones that are in force.
 void ConstraintSolver::refresh() {
-    for (auto quantity = Quantity{1}; quantity != tableau_.end(); quantity = Quantity{std::uint32_t(quantity) + 1})
-        if (tableau_.isLive(quantity))
-            states_[quantity].isExcluded = states_[quantity].isGivenUp = false;
+    tableau_.forEach([this](Quantity quantity) { states_[quantity].isExcluded = states_[quantity].isGivenUp = false; });
     isRefreshing_ = true;
     isWorn_ = true;
     for (std::size_t attempt = 0; attempt < mostRebuilds && isWorn_; ++attempt) {
         rebuild();
-        pullsLeft_ = tableau_.size() * refreshedPullsPerQuantity + pullsToSpare;
-        isWorn_ = false;
-        settle();
-        if (getenv("SOLVER_AUDIT2")) { fprintf(stderr, "   after settle: "); audit(); }
-        if (!needsRebuild_)
-            retryConflicts();
-        if (getenv("SOLVER_AUDIT2")) { fprintf(stderr, "   after retry: "); audit(); }
-        isWorn_ = std::exchange(needsRebuild_, false) || isWorn_;
-        if (getenv("SOLVER_DEBUG")) fprintf(stderr, "  attempt %zu worn=%d pulls=%zu conflicts=%zu\n", attempt, int(isWorn_), pullsLeft_, conflicts_.size());
+        settleAll(refreshedPullsPerQuantity);
     }
     isRefreshing_ = false;
-
     // One that was left out again after it had come back is set aside: the later solves try it again.
-    for (auto quantity = Quantity{1}; quantity != tableau_.end(); quantity = Quantity{std::uint32_t(quantity) + 1})
-        if (tableau_.isLive(quantity) && states_[quantity].isGivenUp)
+    tableau_.forEach([this](Quantity quantity) {
+        if (states_[quantity].isGivenUp)
             conflicts_.push_back(quantity);
-    const auto isAway = [this](Quantity quantity) { return states_[quantity].flight != Side::on; };
-    isWorn_ = std::ranges::any_of(std::exchange(fled_, {}), isAway) || isWorn_;
-    if (getenv("SOLVER_DEBUG")) { fprintf(stderr, "after refresh worn=%d tabworn=%d pulls=%zu\n", int(isWorn_), int(tableau_.isWorn()), pullsLeft_); audit(); }
+    });
 }
 
+// Every variable at its target, and every constraint with its definition for a formula, but those that are left out.
 void ConstraintSolver::rebuild() {
     tableau_.clearFormulas();
     for (auto* list : {&unbalanced_, &postponed_, &conflicts_, &leapt_, &fled_})
         list->clear();
     std::vector<Quantity> equalities;
-    for (auto quantity = Quantity{1}; quantity != tableau_.end(); quantity = Quantity{std::uint32_t(quantity) + 1}) {
-        if (!tableau_.isLive(quantity))
-            continue;
+    tableau_.forEach([&](Quantity quantity) {
         State& state = states_[quantity];
         state.force.clear();
         state.flight = Side::on;
@@ -328,64 +309,20 @@ void ConstraintSolver::rebuild() {
         if (tableau_.isVariable(quantity)) {
             tableau_.setValue(quantity, state.goal.target);
             moved_.push_back(state.owner);
-            continue;
+            return;
         }
         if (!isRefreshing_)
             state.isExcluded = state.isGivenUp = false;
         state.isUnusable = state.hasUnusableTerms || !isSound(state.goal);
-        state.isLeftOut = state.isUnusable || state.isExcluded;
-        state.isSetAside = state.isLeftOut;
+        state.isLeftOut = state.isSetAside = state.isUnusable || state.isExcluded;
         if (state.isExcluded && !state.isGivenUp && !state.isUnusable)
             conflicts_.push_back(quantity);
         tableau_.redefine(quantity, state.isLeftOut ? std::span<const LinearTerm>() : definition(state));
         if (!state.isLeftOut && state.goal.below != indifferent && state.goal.above != indifferent)
             equalities.push_back(quantity);
-    }
+    });
     for (const Quantity equality : equalities)
         claimVariable(equality);
-}
-
-double ConstraintSolver::audit(bool quiet) {
-    std::map<float, std::vector<LinearTerm>> sums;
-    int bad = 0;
-    for (auto q = Quantity{1}; q != tableau_.end(); q = Quantity{std::uint32_t(q) + 1}) {
-        if (!tableau_.isLive(q)) continue;
-        State& st = states_[q];
-        const Side side = sideOf(q, 1e-6);
-        if (tableau_.isDependent(q)) {
-            for (auto& c : st.force.components()) sums[c.priority].push_back({q, c.amount});
-            if (side != Side::on) {
-                Strength str = st.strength(side);
-                if (!str.isUnlimited() && st.force.compare(str.priority, str.amount) != 0) {
-                    if (bad++ < 10) fprintf(stderr, "dep %u off %d value %g target %g force not full\n", unsigned(q), int(side), tableau_.value(q), st.goal.target);
-                }
-                if (str.isUnlimited()) { if (bad++ < 10) fprintf(stderr, "dep %u required off by %g\n", unsigned(q), tableau_.value(q) - st.goal.target); }
-            }
-        } else {
-            if (st.flight != Side::on) { if (bad++ < 10) fprintf(stderr, "indep %u fled\n", unsigned(q)); }
-            Strength lo = st.strength(Side::below), hi = st.strength(Side::above);
-            if (!hi.isUnlimited() && st.force.compare(hi.priority, hi.amount) > 0) { if (bad++ < 10) fprintf(stderr, "indep %u force above strength\n", unsigned(q)); }
-            if (!lo.isUnlimited() && st.force.compare(lo.priority, lo.amount) < 0) { if (bad++ < 10) fprintf(stderr, "indep %u force below strength\n", unsigned(q)); }
-        }
-    }
-    std::map<Quantity, Force> expected;
-    for (auto& [p, sum] : sums)
-        for (auto [q, c] : tableau_.expand(sum)) expected[q].add(p, -c);
-    double worst = 0;
-    for (auto q = Quantity{1}; q != tableau_.end(); q = Quantity{std::uint32_t(q) + 1}) {
-        if (!tableau_.isLive(q) || tableau_.isDependent(q)) continue;
-        Force diff = states_[q].force; diff.add(expected[q], -1);
-        for (auto& c : diff.components()) { if (std::abs(c.amount) > worst && getenv("SOLVER_WHO")) fprintf(stderr, "  imbalance at %u prio %g amount %g dep=%d var=%d aside=%d\n", unsigned(q), c.priority, c.amount, int(tableau_.isDependent(q)), int(tableau_.isVariable(q)), int(states_[q].isSetAside)); worst = std::max(worst, std::abs(c.amount)); }
-    }
-    double drift = 0;
-    for (auto q = Quantity{1}; q != tableau_.end(); q = Quantity{std::uint32_t(q) + 1}) {
-        if (!tableau_.isLive(q) || tableau_.isVariable(q) || states_[q].isSetAside) continue;
-        double v = 0;
-        for (auto [x, c] : definition(states_[q])) v += c * tableau_.value(x);
-        drift = std::max(drift, std::abs(v - tableau_.value(q)));
-    }
-    if (!quiet) fprintf(stderr, "audit: %d bad, worst imbalance %g, drift %g\n", bad, worst, drift);
-    return worst;
 }
 
 bool ConstraintSolver::isWithinBudget() {
@@ -496,12 +433,8 @@ void ConstraintSolver::settle() {
         if (hasChanged && tableau_.isVariable(quantity))
             moved_.push_back(states_[quantity].owner);
         if (tableau_.isDependent(quantity) && canPullHarder(quantity, sideOf(quantity, absoluteTolerance)) &&
-            isWithinBudget()) {
-            static const bool each = getenv("SOLVER_EACH");
-            const double before = each ? audit(true) : 0;
+            isWithinBudget())
             pull(quantity);
-            if (each) { const double after = audit(true); if (after > before + 1e-6) fprintf(stderr, "pull %u imbalance %g -> %g branch %d\n", unsigned(quantity), before, after, lastBranch_); }
-        }
         if (needsRebuild_)
             break;
     }
@@ -548,12 +481,6 @@ void ConstraintSolver::pull(Quantity quantity) {
     const bool leaps = !isRefreshing_ && !strength.isUnlimited() && yieldingCount > crowd &&
                        std::ranges::find(leapt_, quantity) == leapt_.end();
 
-    lastBranch_ = weakest && !leaps ? 1 : strength.isUnlimited() ? 2 : 3;
-    if (getenv("SOLVER_TRACE") && weakest && !leaps) {
-        auto pf = [](const Force& f) { std::string out; for (auto& c : f.components()) out += std::to_string(c.priority) + ":" + std::to_string(c.amount) + " "; return out; };
-        fprintf(stderr, "PULL %u side %d force [%s] strength %g:%g least [%s] weakest %u coef %g\n", unsigned(quantity), int(side), pf(state.force).c_str(), strength.priority, strength.amount, pf(leastRoom_).c_str(), unsigned(weakest->quantity), weakest->coefficient);
-        for (auto& t : terms) { auto& ts = states_[t.quantity]; auto lim = ts.limit(strainOn(t, side)); fprintf(stderr, "   term %u coef %g force [%s] limit %g:%g flight %d var %d\n", unsigned(t.quantity), t.coefficient, pf(ts.force).c_str(), lim.priority, lim.amount, int(ts.flight), int(tableau_.isVariable(t.quantity))); }
-    }
     if (weakest && !leaps) {
         state.force.add(leastRoom_, int(side));
         shiftForces(terms, leastRoom_, -int(side));
@@ -598,8 +525,7 @@ ConstraintSolver::Weakest ConstraintSolver::weakestOf(std::span<const LinearTerm
         ++weakest.yieldingCount;
         // Of those that give way together, the one with the largest coefficient makes the steadiest pivot.
         const int order = weakest.term ? room_.compare(leastRoom_) : -1;
-        static const bool noTie = getenv("SOLVER_NOTIE");
-        if (order < 0 || (!noTie && order == 0 && std::abs(term.coefficient) > std::abs(weakest.term->coefficient))) {
+        if (order < 0 || (order == 0 && std::abs(term.coefficient) > std::abs(weakest.term->coefficient))) {
             weakest.term = &term;
             leastRoom_ = room_;
         }
@@ -626,7 +552,6 @@ void ConstraintSolver::setAsideLatest(Quantity quantity, std::span<const LinearT
     // A constraint that bears a force cannot simply let go of it without upsetting the balance elsewhere, which
     // the horizon would have to mend. A refresh leaves it out and starts again instead.
     if (isRefreshing_ && latest != quantity) {
-        if (getenv("SOLVER_DEBUG")) fprintf(stderr, "    exclude %u (order %llu, was %d) for puller %u (order %llu) retrying=%d\n", unsigned(latest), (unsigned long long)states_[latest].order, int(states_[latest].isExcluded), unsigned(quantity), (unsigned long long)states_[quantity].order, int(retrying_));
         State& state = states_[latest];
         state.isGivenUp = state.isExcluded;
         state.isExcluded = true;
@@ -660,12 +585,10 @@ void ConstraintSolver::retryConflicts() {
         if (next == Quantity::none)
             return;
         tried = rankOf(next);
-        retrying_ = true;
         if (State& state = states_[next]; std::exchange(state.isLeftOut, false))
             tableau_.redefine(next, definition(state));
         setAside(next, false);
         settle();
-        retrying_ = false;
         if (needsRebuild_)
             return;
     }

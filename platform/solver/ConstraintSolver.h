@@ -148,10 +148,9 @@ private:
     void compactDefinitions();
     void refresh();
     bool holdsToDefinitions() const;
+    void settleAll(std::size_t pullsPerQuantity);
     bool polish();
     void rebuild();
-    double audit(bool quiet = false);
-    int lastBranch_ = 0;
 
     void setAsideLatest(Quantity quantity, std::span<const LinearTerm> terms);
     void setAside(Quantity constraint, bool isSetAside);
@@ -178,7 +177,6 @@ private:
     /// Solving again from the definitions, with none of the shortcuts that may overshoot.
     bool isRefreshing_ = false;
     bool needsRebuild_ = false;
-    bool retrying_ = false;
     std::size_t effort_ = 0;
     std::size_t pullsLeft_ = 0;
 

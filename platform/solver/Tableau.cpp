@@ -47,13 +47,13 @@ void Tableau::remove(Quantity quantity) {
 }
 
 void Tableau::clearFormulas() {
-    for (auto quantity = Quantity{1}; quantity != end(); quantity = Quantity{static_cast<std::uint32_t>(quantity) + 1}) {
+    forEach([this](Quantity quantity) {
         Cell& cell = cells_[quantity];
         cell.formula.reset();
         cell.users.reset();
         cell.isDependent = cell.isScheduled = cell.hasChanged = false;
         cell.depth = 0;
-    }
+    });
     agenda_.clear();
     agendaSize_ = 0;
     shallowest_ = 0;

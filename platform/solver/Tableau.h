@@ -40,9 +40,12 @@ public:
     /// Gives an independent quantity a formula again, as `addSum` would.
     void redefine(Quantity quantity, std::span<const LinearTerm> terms);
 
-    /// One past the greatest name issued so far.
-    Quantity end() const { return Quantity{issued_ + 1}; }
-    bool isLive(Quantity quantity) const { return cells_[quantity].isLive; }
+    /// Calls `visit` with every quantity there is, in the order of their names.
+    template <class Visit> void forEach(Visit visit) const {
+        for (std::uint32_t index = 1; index <= issued_; ++index)
+            if (cells_[Quantity{index}].isLive)
+                visit(Quantity{index});
+    }
 
     std::size_t size() const { return issued_ - vacant_.size(); }
     bool isVariable(Quantity quantity) const { return cells_[quantity].isVariable; }

@@ -27,6 +27,10 @@ constexpr float indifferent = ConstraintSolver::indifferent;
 
 /// A required side is met to this, and the error at a priority comes within this share of the least.
 constexpr double requiredTolerance = 1e-7;
+/// A dense system's values can run to hundreds of thousands though its targets are tens to hundreds, and doubles then
+/// hold a sum through a tableau of such a condition to about this share of its largest term: a required side may miss
+/// by that much more.
+constexpr double termRounding = 1e-12;
 constexpr double relativeTolerance = 1e-6;
 
 struct Term {
@@ -360,8 +364,12 @@ inline std::optional<Finding> check(const Problem& problem, const Optimum& optim
         const double difference = rule.value(answer.values) - rule.goal.target;
         const double miss =
             std::max(rule.goal.below == required ? -difference : 0.0, rule.goal.above == required ? difference : 0.0);
-        if (!(miss <= requiredTolerance))
-            return found(Fault::requiredMissed, "constraint %zu misses by %.3g", index, miss);
+        double largestTerm = 0;
+        for (const auto& [variable, coefficient] : rule.terms)
+            largestTerm = std::max(largestTerm, std::abs(coefficient * answer.values[variable]));
+        if (!(miss <= requiredTolerance + termRounding * largestTerm))
+            return found(Fault::requiredMissed, "constraint %zu misses by %.3g, with terms up to %.3g", index, miss,
+                         largestTerm);
     }
     const Errors errors = errorsOf(problem, answer.values, answer.isSetAside);
     for (const auto& [priority, least] : optimum.least) {
