@@ -208,7 +208,8 @@ void NRUKMenu::select(const Option* option) {
 }
 
 void NRUKMenu::pick(const Ref<Option>& option) {
-    if (!option || !option->enabled() || option->type() != Types::item)
+    // Only the option's own answer counts: a header or a separator that says it is enabled is picked like an item.
+    if (!option || !option->enabled())
         return;
     mark(option.get());
     selectedItemChangedCallback_(*option);
