@@ -110,6 +110,27 @@ TEST_P(NRUKMenuRowsTest, HighlightVisitsEveryRowAndAKeyPicksWhatSaysItIsEnabled)
     EXPECT_THAT(markedRows(*menu), ElementsAre(4));
 }
 
+TEST_P(NRUKMenuRowsTest, SelectingGivesTheRowTheFocusWithOrWithoutFullKeyboardAccess) {
+    for (const bool fullAccess : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "full keyboard access " << fullAccess);
+        app.setFullKeyboardAccessEnabled(fullAccess);
+        showAllKinds();
+        menu->select(menu->options()[4].get());
+        EXPECT_EQ(window->firstResponder(), &row(4));
+        keys({downArrow});
+        EXPECT_THAT(markedRows(*menu), ElementsAre(0));
+        EXPECT_EQ(window->firstResponder(), &row(0));
+
+        // The separator refuses the focus, as every disabled row does, and the keys find the menu all the same.
+        keys({downArrow, downArrow});
+        EXPECT_THAT(markedRows(*menu), ElementsAre(2));
+        EXPECT_NE(window->firstResponder(), &row(2));
+        keys({downArrow, downArrow});
+        EXPECT_THAT(markedRows(*menu), ElementsAre(4));
+        EXPECT_EQ(window->firstResponder(), &row(4));
+    }
+}
+
 TEST_P(NRUKMenuRowsTest, MarkStaysWithItsOptionThroughEdits) {
     menu->setOptions(SampleOption::numbered(3));
     ui.click(row(2));
