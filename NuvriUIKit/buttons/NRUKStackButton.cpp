@@ -96,6 +96,8 @@ void NRUKStackButton::removeAll() {
     removeSubviews(*contentStack_);
 }
 
+// Each edge is one constraint, exact where the alignment names it and otherwise a bound drawn to equality at 750: the
+// same layout as a required bound beside a weaker equality at every edge, from four constraints in place of eight.
 void NRUKStackButton::updateStackConstraints() {
     using enum NSLayoutAttribute;
     const NSEdgeInsets padding = stackStyle_->padding();

@@ -28,7 +28,7 @@ void NRUKBadge::Style::apply(const Changes& changes) {
     const auto badge = component();
     if (!badge)
         return;
-    if (badge->showsCount_)
+    if (badge->badgeCount() != 0)
         badge->showCount();
     badge->setNeedsDisplay();
 }
@@ -41,19 +41,16 @@ NRUKBadge::NRUKBadge(CGRect frame) : NSView(frame) {
 
 void NRUKBadge::setBadgeCount(std::size_t count) {
     badgeCount_ = count;
-    showsCount_ = count != 0;
     showCount();
 }
 
 void NRUKBadge::setImage(Ref<NSImage> image) {
     image_ = std::move(image);
-    showsCount_ = false;
     showImage();
 }
 
 void NRUKBadge::setCustomView(Ref<NSView> view) {
     customView_ = std::move(view);
-    showsCount_ = false;
     showCustomView();
 }
 

@@ -12,8 +12,8 @@ namespace NuvriUIKit {
 class NSImage;
 class NSTextField;
 
-/// A small pill that shows a count, an image or a view, whichever was set last. Setting any of them to nothing clears
-/// what is shown, and a badge that shows nothing is hidden.
+/// A small pill that shows a count, an image or a view, whichever was set last; applying a style shows a count that
+/// is not 0 again. Setting any of them to nothing clears what is shown, and a badge that shows nothing is hidden.
 class NRUKBadge : public NSView, public Styleable {
 public:
     class Style : public ComponentStyle<NRUKBadge> {
@@ -26,6 +26,8 @@ public:
 
         Style();
 
+        /// Rebuilds the count's label whenever the count is not 0, so the count returns in place of an image or a
+        /// view set after it.
         virtual void apply(const Changes& changes);
 
     private:
@@ -69,7 +71,6 @@ private:
     Ref<NSImage> image_;
     Ref<NSView> customView_;
     Ref<Style> style_ = make<Style>();
-    bool showsCount_ = false;
 };
 
 }  // namespace NuvriUIKit

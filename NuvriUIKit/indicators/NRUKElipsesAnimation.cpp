@@ -85,7 +85,10 @@ NRUKElipsesAnimation::NRUKElipsesAnimation(CGRect frame)
 }
 
 void NRUKElipsesAnimation::startAnimating(NRUKPhaseHandler phaseHandler) {
-    finishing_ = false;
+    if (finishing_) {
+        finishing_ = false;
+        return;
+    }
     animationContext_->startUnlessAnimating(weakly(this, &NRUKElipsesAnimation::step), std::move(phaseHandler));
 }
 

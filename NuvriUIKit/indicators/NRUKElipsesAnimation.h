@@ -47,6 +47,7 @@ public:
     void setFinishing(bool finishing) { finishing_ = finishing; }
 
     using NRUKAnimatable::startAnimating;
+    /// While finishing, only calls the finish off: the running motion goes on, and an idle view stays idle.
     void startAnimating(NRUKPhaseHandler phaseHandler) override;
 
     /// The circles stay as they are.

@@ -202,8 +202,11 @@ void NRUKLinearProgressView::viewDidChangeEffectiveAppearance() {
 }
 
 void NRUKLinearProgressView::applyLayerStyles() {
+    // The phase goes by the widths that the layers have before this pass sets them, so a new width reaches the dashes
+    // of the progress line at the next pass.
+    const CGFloat progressDashPhase = progressPhase();
     backgroundLook_.applyStyles(barCap(), backgroundLine().phase);
-    progressLook_.applyStyles(barCap(), progressPhase());
+    progressLook_.applyStyles(barCap(), progressDashPhase);
     progressDropLayer_->shape().setNeedsUpdateComputables();
     invalidateIntrinsicContentSize();
     setNeedsDisplay();
@@ -233,10 +236,12 @@ CGLineCap NRUKLinearProgressView::barCap() const {
     return style_ == Styles::round ? CGLineCap::round : CGLineCap::square;
 }
 
-// Caps and borders reach this far beyond the ends of the centre line.
+// Caps and borders reach this far beyond the ends of the centre line, by the widths that the layers were last given.
 CGFloat NRUKLinearProgressView::lineInset() const {
-    return std::max(progressLine().width + progressBorder().width, backgroundLine().width + backgroundBorder().width) /
-           2;
+    const auto reach = [](const Look& look) {
+        return look.clipLayer->shape().lineWidth() + look.borderLayer->shape().lineWidth();
+    };
+    return std::max(reach(progressLook_), reach(backgroundLook_)) / 2;
 }
 
 CGFloat NRUKLinearProgressView::barLength() const {

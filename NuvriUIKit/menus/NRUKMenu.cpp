@@ -208,7 +208,8 @@ void NRUKMenu::select(const Option* option) {
 }
 
 void NRUKMenu::pick(const Ref<Option>& option) {
-    if (!option || !option->enabled() || option->type() != Types::item)
+    // Only the option's own answer counts: a header or a separator that says it is enabled is picked like an item.
+    if (!option || !option->enabled())
         return;
     mark(option.get());
     selectedItemChangedCallback_(*option);
@@ -301,8 +302,8 @@ void NRUKMenu::focusRow(std::size_t index) {
     NSAccessibility::post(row.get(), NSAccessibilityNotification::focusedUIElementChanged);
 }
 
-// Rows take the focus only while they are enabled, and only under full keyboard access. Meanwhile the container holds
-// it, from where keys climb to the menu just the same.
+// Rows take the focus only while they are enabled, and the host's own rows only under full keyboard access. Meanwhile
+// the container holds it, from where keys climb to the menu just the same.
 void NRUKMenu::takeStrayKeys() {
     if (window() && window()->firstResponder() == window())
         window()->handOverFirstResponder(container_.get());

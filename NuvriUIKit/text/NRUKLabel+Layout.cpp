@@ -233,6 +233,7 @@ CGRect NRUKLabel::boundingRect(NSRange range) const {
 std::size_t NRUKLabel::characterIndex(CGPoint point, bool rounding) const {
     const NRUKLabelLayoutManager& text = layoutManager();
     const CGRect used = text.usedRect();
+    // Past the end the index is the length in UTF-16 units, as every range of text is counted.
     if (!used.contains(point))
         return point.x >= used.maxX() || point.y >= used.maxY() ? shown_.text.length() : 0;
     const auto hit = text.characterAt(point);

@@ -118,6 +118,11 @@ const NSTextAttachment* NSTextAttributes::attachment() const {
     return value ? value->get<NSTextAttachment>() : nullptr;
 }
 
+const NSWritingDirection* NSTextAttributes::isolatedDirection() const {
+    const NSAttributeValue* value = customValue(NSWritingDirectionAttributeName);
+    return value ? value->get<NSWritingDirection>() : nullptr;
+}
+
 bool NSTextAttributes::operator==(const NSTextAttributes& other) const {
     bool equal = custom == other.custom;
     forEachField([&](const char*, auto field) { equal = equal && isEqual(this->*field, other.*field); });

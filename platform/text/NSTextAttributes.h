@@ -56,6 +56,11 @@ inline constexpr char NSUnderlineColorAttributeName[] = "NSUnderlineColor";
 inline constexpr char NSFontTraitsAttribute[] = "NSFontTraits";
 inline constexpr char NSAttachmentAttributeName[] = "NSAttachment";
 
+/// With an `NSWritingDirection`, sets a run apart as an isolate: the text around it orders it as one neutral character,
+/// and within it the text is ordered as a paragraph of that direction, or of its first letter's for `natural`. The
+/// string itself holds no marks for it.
+inline constexpr char NSWritingDirectionAttributeName[] = "NSWritingDirection";
+
 /// A value of any copyable type. Values are equal when their type's `==` says so; a type without one equals nothing.
 class NSAttributeValue {
 public:
@@ -131,6 +136,7 @@ struct NSTextAttributes {
 
     const NSAttributeValue* customValue(std::string_view key) const;
     const NSTextAttachment* attachment() const;
+    const NSWritingDirection* isolatedDirection() const;
 
     /// Fonts and colours compare by value.
     bool operator==(const NSTextAttributes& other) const;

@@ -6,6 +6,8 @@
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Fields.h"
 #include "NuvriUIKit/text/NRUKNSTextField+Extensions.h"
 #include "platform/controls/text/NSTextField.h"
+#include "platform/text/NSAttributedString.h"
+#include "platform/text/Unicode.h"
 #include "platform/views/events/NSEvent.h"
 
 #include <algorithm>
@@ -15,16 +17,19 @@
 namespace NuvriUIKit {
 namespace {
 
-// Each name is isolated, so that the separators take the layout direction: from right to left the names run leftwards,
-// as the path control lays them out, while each still reads in its own direction.
-std::string isolatingNames(std::string_view path) {
-    std::string text;
-    for (std::size_t start = 0; start <= path.size();) {
+// Each name is set apart, so that the slashes take the layout direction: from right to left the names run leftwards,
+// as the path control lays them out, while each still reads in its own direction. The text itself stays the plain path.
+NSAttributedString isolatingNames(std::string_view plain) {
+    NSAttributedString text(plain);
+    // A copy, for every change of the attributes replaces the string that the text holds.
+    const std::string path = text.string();
+    const NSTextAttributes isolated{.custom = {{NSWritingDirectionAttributeName, NSWritingDirection::natural}}};
+    for (std::size_t start = 0, offset = 0; start <= path.size();) {
         const std::size_t end = std::min(path.find('/', start), path.size());
-        if (end > start)
-            text.append("\u2068").append(path.substr(start, end - start)).append("\u2069");
-        if (end < path.size())
-            text += '/';
+        const std::size_t length = unicode::utf16Length(std::string_view(path).substr(start, end - start));
+        if (length > 0)
+            text.addAttributes(isolated, {offset, length});
+        offset += length + 1;
         start = end + 1;
     }
     return text;
@@ -61,7 +66,7 @@ void NRUKParallaxPathControlWrapper::show(std::optional<std::string> path, std::
         setAccessibilityTitle(*presentedPath_);
 
     const std::string text = presentedPath_.value_or("");
-    label_->setStringValue(isolatingNames(removingPercentEncoding(text).value_or(text)));
+    label_->setAttributedStringValue(isolatingNames(removingPercentEncoding(text).value_or(text)));
     showLabel();
 }
 

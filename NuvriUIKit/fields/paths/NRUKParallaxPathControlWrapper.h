@@ -19,8 +19,8 @@ public:
 
     explicit NRUKParallaxPathControlWrapper(CGRect frame = {});
 
-    /// Goes back to plain text, even under the pointer. That text is the path without its percent escapes, its names
-    /// in the order of the layout direction, as the path control shows them.
+    /// Goes back to plain text, even under the pointer. That text is the path without its percent escapes and nothing
+    /// more; its names are laid out in the order of the layout direction, as the path control shows them.
     virtual void show(std::optional<std::string> path, std::optional<URL> relativeTo = {});
     const std::optional<std::string>& presentedPath() const { return presentedPath_; }
     const std::optional<URL>& baseURL() const { return baseURL_; }

@@ -112,6 +112,8 @@ void NRUKShadowLayer::draw(CGContext& context) {
     {
         // What casts the shadow is lifted out of the layer, and only the shadow is brought back.
         const auto offset = valueOf<CGSize>(*this, offsetKey);
+        // With the offset in the lift, a shadow cast further up than the layer is tall cannot bring its caster into
+        // sight.
         const CGFloat lift = std::round(2 * area.height() + std::abs(offset.height));
         const CGContext::SavedState lifted(context);
         context.translateBy(0, lift);

@@ -99,8 +99,17 @@ void NRUKTooltipView::addArrow(CGPath& outline, const CGRect& body) const {
 }
 
 void NRUKTooltipView::updateMask() {
+    // The radius must fit across the body, between the arrow's edge and the one facing it; otherwise the outline stays.
+    const CGFloat arrowHeight = arrowOrientation_ == Edge::none ? 0 : style_->arrowHeight_;
+    const CGFloat extent = (isArrowOnSide() ? bounds().width() : bounds().height()) - arrowHeight;
+    if (style_->cornerRadius_ < 0 || 2 * style_->cornerRadius_ > extent) {
+        layer().setBackgroundColor(style_->backgroundColor_->cgColor());
+        return;
+    }
+
+    // A radius that fits across the body but not along it is held to half of it, as rounded rectangles are.
     const CGRect body = inset(bounds(), arrowInsets());
-    const CGFloat radius = std::clamp(style_->cornerRadius_, 0.0, std::min(body.width(), body.height()) / 2);
+    const CGFloat radius = std::min(style_->cornerRadius_, std::min(body.width(), body.height()) / 2);
     CGPath outline = CGPath::roundedRect(body, radius);
     if (arrowOrientation_ != Edge::none)
         addArrow(outline, body);

@@ -83,6 +83,8 @@ public:
     NSView* nestedView() const { return nestedView_.get(); }
     virtual void setNestedView(Ref<NSView> view);
 
+    /// Outlines the layer anew. A negative corner radius, or one whose double exceeds the body's extent from the
+    /// arrow's edge to the opposite one, leaves the outline as it was and refreshes only the background colour.
     virtual void updateMask();
 
     void setFrame(CGRect frame) override;

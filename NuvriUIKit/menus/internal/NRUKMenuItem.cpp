@@ -48,6 +48,9 @@ NRUKMenuItem::NRUKMenuItem(CGRect frame)
       backgroundView_(make<NRUKFillView>()) {
     style_->setComponent(this);
     setAccessibilityRole(NSAccessibilityRole::menuItem);
+    // The menu gives the focus to the highlighted row, from where the arrow keys climb to it, whatever the keyboard
+    // settings.
+    focus().setEnableRegularFocus(true);
     contentStack_->setDistribution(NSStackView::Distribution::fill);
     contentStack_->setHuggingPriority(NSLayoutPriorities::required, NSLayoutOrientation::horizontal);
     emplaceContentView(*this, backgroundView_);

@@ -66,16 +66,13 @@ NRUKStatefulSettings<NSColor> generateButtonStateColors(const Ref<NSColor>& butt
 NRUKStatefulSettings<NRUKFill> generateButtonStateFills(const NRUKStatefulSettings<NRUKFill>& buttonFill,
                                                         NRUKThemeColorBase family) {
     const NRUKFill& normal = buttonFill.normal();
-    // A gradient without colours paints nothing, as the clear colour does.
-    const auto representative = normal.representativeColor();
-    const bool isNormalClear = !representative || isClear(representative);
     const auto extraLight = nruk::on(family, NRUKThemeColorOpacity::extraLight);
     const auto light = nruk::on(family, NRUKThemeColorOpacity::light);
     return NRUKStatefulSettings<NRUKFill>({
         .normal = normal,
         .hover = blendFill(normal, extraLight),
         .pressed = blendFill(normal, light),
-        .disabled = isNormalClear ? normal : NRUKFill::color(light),
+        .disabled = isClear(normal.representativeColor()) ? normal : NRUKFill::color(light),
     });
 }
 

@@ -47,8 +47,8 @@ Ref<NSColor> blend(const Ref<NSColor>& base, const Ref<NSColor>& overlay);
 NRUKStatefulSettings<NSColor> generateButtonStateColors(const Ref<NSColor>& buttonBackground,
                                                         NRUKThemeColorBase family);
 
-/// The same from the normal fill of `buttonFill`. A clear fill, or a gradient without colours, stays as it is while
-/// disabled.
+/// The same from the normal fill of `buttonFill`. A clear fill stays clear while disabled; any other, a gradient
+/// without colours included, takes the light content colour of `family`.
 NRUKStatefulSettings<NRUKFill> generateButtonStateFills(const NRUKStatefulSettings<NRUKFill>& buttonFill,
                                                         NRUKThemeColorBase family);
 

@@ -32,6 +32,8 @@ NRUKFontSettings tabFont(Ref<NSColor> color, Size size) {
                                        centered);
 }
 
+// Blending the surface wholly into a wash gives the wash's own components, so the themed wash stands in for the blend,
+// and hover and pressed follow a change of appearance as the surface does.
 Colors cardColors(bool selected) {
     const auto surface = NRUKTheme::surface();
     if (selected)

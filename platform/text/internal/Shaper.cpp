@@ -3,8 +3,11 @@
 #include "platform/text/internal/CodePoints.h"
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace NuvriUIKit {
 namespace {
@@ -26,13 +29,97 @@ float fromPango(int units) {
     return float(units) / PANGO_SCALE;
 }
 
-Handle<PangoAttrList, pango_attr_list_unref> attributesOf(const ShapingRequest& request) {
+/// The text with blanks of the same length for line breaks, and for NUL, which Pango would take for its end.
+std::string withoutBreaks(std::string_view text) {
+    constexpr std::string_view blanksByLength[] = {"", " ", "\u00A0", "\u2005"};
+    std::string result(text);
+    for (std::size_t byte = 0; byte < text.size();) {
+        const std::size_t start = byte;
+        const char32_t codePoint = unicode::nextCodePoint(text, byte);
+        if (codePoint == 0 || unicode::isNewline(codePoint))
+            result.replace(start, byte - start, blanksByLength[byte - start]);
+    }
+    return result;
+}
+
+std::string_view isolateMark(NSWritingDirection direction) {
+    switch (direction) {
+    case NSWritingDirection::leftToRight: return "\u2066";
+    case NSWritingDirection::rightToLeft: return "\u2067";
+    case NSWritingDirection::natural: break;
+    }
+    return "\u2068";
+}
+
+constexpr std::string_view endOfIsolate = "\u2069";
+
+/// What Pango is given: the request's text, with the marks of an isolate around each isolated stretch. The marks stand
+/// at a byte of the request's text but take up none of it, so that Pango's indices lead back to the request's.
+class PangoText {
+public:
+    explicit PangoText(const ShapingRequest& request) : text_(withoutBreaks(request.text)), spans_(request.spans) {
+        if (std::ranges::any_of(spans_, [](const ShapingRequest::Span& span) { return span.isolate.has_value(); }))
+            addMarks();
+    }
+
+    const std::string& text() const { return text_; }
+
+    /// The styles, with their bytes counted in `text()`.
+    const std::vector<ShapingRequest::Span>& spans() const { return spans_; }
+
+    std::size_t requestByte(std::size_t byte) const { return requestBytes_.empty() ? byte : requestBytes_[byte]; }
+    bool isMark(std::size_t byte) const { return !marks_.empty() && marks_[byte]; }
+
+private:
+    void addMarks() {
+        const std::string plain = std::exchange(text_, {});
+        const std::vector<ShapingRequest::Span> spans = std::exchange(spans_, {});
+        const auto append = [&](std::string_view bytes, std::size_t requestByte, bool isMark) {
+            text_ += bytes;
+            for (std::size_t index = 0; index < bytes.size(); ++index) {
+                requestBytes_.push_back(std::uint32_t(requestByte + (isMark ? 0 : index)));
+                marks_.push_back(isMark);
+            }
+        };
+
+        std::optional<NSWritingDirection> open;
+        std::size_t start = 0;
+        for (const ShapingRequest::Span& span : spans) {
+            if (span.isolate != open) {
+                if (open)
+                    append(endOfIsolate, start, true);
+                if (span.isolate)
+                    append(isolateMark(*span.isolate), start, true);
+                open = span.isolate;
+            }
+            append(std::string_view(plain).substr(start, span.endByte - start), start, false);
+            // Pango is given each style once, as it would be without the marks.
+            if (!spans_.empty() && spans_.back().style == span.style)
+                spans_.back().endByte = text_.size();
+            else
+                spans_.push_back({span.style, text_.size()});
+            start = span.endByte;
+        }
+        if (open)
+            append(endOfIsolate, start, true);
+        spans_.back().endByte = text_.size();
+        requestBytes_.push_back(std::uint32_t(plain.size()));
+        marks_.push_back(false);
+    }
+
+    std::string text_;
+    std::vector<ShapingRequest::Span> spans_;
+    std::vector<std::uint32_t> requestBytes_;
+    std::vector<bool> marks_;
+};
+
+Handle<PangoAttrList, pango_attr_list_unref> attributesOf(const ShapingRequest& request, const PangoText& text) {
     PangoAttrList* list = pango_attr_list_new();
     if (request.width > 0)
         pango_attr_list_insert(list, pango_attr_insert_hyphens_new(false));
 
     std::size_t startByte = 0;
-    for (const ShapingRequest::Span& span : request.spans) {
+    for (const ShapingRequest::Span& span : text.spans()) {
         const auto insert = [&](PangoAttribute* attribute) {
             attribute->start_index = guint(startByte);
             attribute->end_index = guint(span.endByte);
@@ -62,19 +149,6 @@ PangoEllipsizeMode ellipsisOf(const ShapingRequest& request) {
     }
 }
 
-/// The text with blanks of the same length for line breaks, and for NUL, which Pango would take for its end.
-std::string withoutBreaks(std::string_view text) {
-    constexpr std::string_view blanksByLength[] = {"", " ", "\u00A0", "\u2005"};
-    std::string result(text);
-    for (std::size_t byte = 0; byte < text.size();) {
-        const std::size_t start = byte;
-        const char32_t codePoint = unicode::nextCodePoint(text, byte);
-        if (codePoint == 0 || unicode::isNewline(codePoint))
-            result.replace(start, byte - start, blanksByLength[byte - start]);
-    }
-    return result;
-}
-
 /// Pango's time for wrapping by words grows with the square of their length, and words of many lines gain nothing by
 /// it.
 bool hasEndlessWords(std::string_view text) {
@@ -86,14 +160,14 @@ bool hasEndlessWords(std::string_view text) {
     return text.size() > endlessWord * std::size_t(words);
 }
 
-Handle<PangoLayout> layOut(const ShapingRequest& request) {
-    const std::string text = withoutBreaks(request.text);
+Handle<PangoLayout> layOut(const ShapingRequest& request, const PangoText& pangoText) {
+    const std::string& text = pangoText.text();
 
     PangoLayout* layout = pango_layout_new(FontCatalogue::shared().context(request.isRightToLeft));
     pango_layout_set_auto_dir(layout, false);
     pango_layout_set_single_paragraph_mode(layout, true);
     pango_layout_set_text(layout, text.data(), int(text.size()));
-    pango_layout_set_attributes(layout, attributesOf(request).get());
+    pango_layout_set_attributes(layout, attributesOf(request, pangoText).get());
     if (request.width > 0) {
         const bool byCharacter = request.lineBreakMode == NSLineBreakMode::byCharWrapping || hasEndlessWords(text);
         pango_layout_set_width(layout, toPango(request.width));
@@ -106,12 +180,15 @@ Handle<PangoLayout> layOut(const ShapingRequest& request) {
     return Handle<PangoLayout>(layout);
 }
 
-/// Turns Pango's byte indices into UTF-16 offsets.
+/// Turns Pango's byte indices into UTF-16 offsets and bytes of the request's text.
 class OffsetTable {
 public:
-    explicit OffsetTable(std::string_view text) : offsets_(text.size() + 1) {
-        for (std::size_t byte = 0, offset = 0; byte < text.size();) {
-            offset += unicode::codeUnitCount(unicode::nextCodePoint(text, byte));
+    explicit OffsetTable(const PangoText& text) : text_(text), offsets_(text.text().size() + 1) {
+        const std::string_view bytes = text.text();
+        for (std::size_t byte = 0, offset = 0; byte < bytes.size();) {
+            const bool isMark = text.isMark(byte);
+            const std::size_t count = unicode::codeUnitCount(unicode::nextCodePoint(bytes, byte));
+            offset += isMark ? 0 : count;
             offsets_[byte] = std::uint32_t(offset);
         }
     }
@@ -119,7 +196,11 @@ public:
     std::uint32_t operator[](int byte) const { return offsets_[std::size_t(byte)]; }
     NSRange range(int byte, int count) const { return NSRange::between((*this)[byte], (*this)[byte + count]); }
 
+    std::uint32_t requestByte(int byte) const { return std::uint32_t(text_.requestByte(std::size_t(byte))); }
+    bool isMark(int byte) const { return text_.isMark(std::size_t(byte)); }
+
 private:
+    const PangoText& text_;
     std::vector<std::uint32_t> offsets_;
 };
 
@@ -128,8 +209,8 @@ ShapedRun copyRun(const PangoGlyphItem& source, const OffsetTable& offsets) {
     ShapedRun run{
         .font = Handle<PangoFont>(item.analysis.font ? g_object_ref(item.analysis.font) : nullptr),
         .range = offsets.range(item.offset, item.length),
-        .firstByte = std::uint32_t(item.offset),
-        .byteCount = std::uint32_t(item.length),
+        .firstByte = offsets.requestByte(item.offset),
+        .byteCount = offsets.requestByte(item.offset + item.length) - offsets.requestByte(item.offset),
         .isRightToLeft = item.analysis.level % 2 == 1,
         .isEllipsis = (item.analysis.flags & PANGO_ANALYSIS_FLAG_IS_ELLIPSIS) != 0,
     };
@@ -138,6 +219,8 @@ ShapedRun copyRun(const PangoGlyphItem& source, const OffsetTable& offsets) {
         const PangoGlyphInfo& glyph = source.glyphs->glyphs[index];
         const PangoGlyphGeometry& place = glyph.geometry;
         const int byte = item.offset + (run.isEllipsis ? 0 : source.glyphs->log_clusters[index]);
+        if (!run.isEllipsis && offsets.isMark(byte))
+            continue;
         run.glyphs.push_back(
             {glyph.glyph, offsets[byte], fromPango(place.width), fromPango(place.x_offset), fromPango(place.y_offset)});
     }
@@ -164,8 +247,9 @@ ShapedLine copyLine(const PangoLayoutLine& source, const OffsetTable& offsets) {
 
 // Only the glyphs are kept: a PangoLayout weighs several kilobytes.
 ShapedText shapeAnew(const ShapingRequest& request) {
-    const Handle<PangoLayout> layout = layOut(request);
-    const OffsetTable offsets(request.text);
+    const PangoText text(request);
+    const Handle<PangoLayout> layout = layOut(request, text);
+    const OffsetTable offsets(text);
     ShapedText lines;
     for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next)
         lines.push_back(copyLine(*static_cast<const PangoLayoutLine*>(line->data), offsets));
@@ -203,8 +287,10 @@ private:
         if (request.width > 0)
             appendBytes(key_, request.width, request.lineBreakMode, request.isJustified, request.maximumNumberOfLines);
         appendBytes(key_, std::uint32_t(request.spans.size()));
-        for (const ShapingRequest::Span& span : request.spans)
-            appendBytes(key_, span.style, std::uint32_t(span.endByte));
+        for (const ShapingRequest::Span& span : request.spans) {
+            const auto isolate = span.isolate ? std::int8_t(*span.isolate) : std::numeric_limits<std::int8_t>::max();
+            appendBytes(key_, span.style, std::uint32_t(span.endByte), isolate);
+        }
         key_ += request.text;
     }
 

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,9 @@ struct ShapingRequest {
     struct Span {
         Style style;
         std::size_t endByte;
+
+        /// Spans with a direction are set apart as isolates, one for each stretch of the same direction.
+        std::optional<NSWritingDirection> isolate{};
     };
 
     std::string_view text{};

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <span>
 
 namespace NuvriUIKit {
 namespace {
@@ -55,8 +57,7 @@ std::size_t pieceLength(std::string_view text) {
 
 // The first strong letter decides, but not one inside an isolate: text that is only isolates takes the application's
 // direction, as it would in a neutral run.
-std::optional<bool> startsRightToLeft(std::string_view text) {
-    int isolates = 0;
+std::optional<bool> startsRightToLeft(std::string_view text, int& isolates) {
     for (std::size_t byte = 0; byte < text.size();) {
         const UCharDirection direction = u_charDirection(UChar32(unicode::nextCodePoint(text, byte)));
         if (direction == U_LEFT_TO_RIGHT_ISOLATE || direction == U_RIGHT_TO_LEFT_ISOLATE ||
@@ -67,6 +68,25 @@ std::optional<bool> startsRightToLeft(std::string_view text) {
         else if (isolates == 0 &&
                  (direction == U_LEFT_TO_RIGHT || direction == U_RIGHT_TO_LEFT || direction == U_RIGHT_TO_LEFT_ARABIC))
             return direction != U_LEFT_TO_RIGHT;
+    }
+    return {};
+}
+
+// Runs that the attributes isolate count no more than those between marks.
+std::optional<bool> startsRightToLeft(std::string_view text, std::span<const NSAttributedString::Run> runs,
+                                      NSRange range) {
+    int isolates = 0;
+    std::size_t byte = 0;
+    for (const NSAttributedString::Run& run : runs) {
+        const std::string_view rest = text.substr(byte);
+        const std::size_t count = run.range.end() >= range.end()
+                                      ? rest.size()
+                                      : unicode::byteOffset(rest, run.range.intersection(range).length);
+        byte += count;
+        if (run.attributes.isolatedDirection())
+            continue;
+        if (const auto found = startsRightToLeft(rest.substr(0, count), isolates))
+            return found;
     }
     return {};
 }
@@ -154,9 +174,11 @@ void TextLayout::Typesetter::addParagraph(std::string_view text, std::size_t off
     style_ = attributesAt(offset).paragraphStyle.value_or(NSParagraphStyle());
     if (layout_.options_.isSingleLine && style_.wraps())
         style_.lineBreakMode = NSLineBreakMode::byClipping;
-    isRightToLeft_ = style_.baseWritingDirection == NSWritingDirection::natural
-                         ? startsRightToLeft(text).value_or(layout_.isInterfaceRightToLeft_)
-                         : style_.baseWritingDirection == NSWritingDirection::rightToLeft;
+    const NSRange range{offset, unicode::utf16Length(text)};
+    isRightToLeft_ =
+        style_.baseWritingDirection == NSWritingDirection::natural
+            ? startsRightToLeft(text, layout_.text_.runs(range), range).value_or(layout_.isInterfaceRightToLeft_)
+            : style_.baseWritingDirection == NSWritingDirection::rightToLeft;
     if (text.empty())
         return addLine({offset, 0}, 0);
 
@@ -207,10 +229,12 @@ std::vector<ShapingRequest::Span> TextLayout::Typesetter::spansOf(std::string_vi
         const ResolvedFont font(run.attributes);
         const CGFloat kern = finiteOrZero(run.attributes.kern.value_or(0));
         const ShapingRequest::Style style{font.face, font.size, kern, attachmentBounds(run.attributes).width()};
-        if (!spans.empty() && spans.back().style == style)
+        const NSWritingDirection* isolated = run.attributes.isolatedDirection();
+        const auto isolate = isolated ? std::optional(*isolated) : std::nullopt;
+        if (!spans.empty() && spans.back().style == style && spans.back().isolate == isolate)
             spans.back().endByte = byte;
         else
-            spans.push_back({style, byte});
+            spans.push_back({style, byte, isolate});
     }
     return spans;
 }

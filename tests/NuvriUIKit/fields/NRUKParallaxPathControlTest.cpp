@@ -184,15 +184,6 @@ protected:
 
     NSTextField& label() const { return *as<NSTextField>(wrapper->subviews().front()); }
 
-    /// The label's text without the marks that isolate the names.
-    std::string labelText() const {
-        std::string text = label().stringValue();
-        for (const std::string_view mark : {"\u2068", "\u2069"})
-            for (std::size_t at; (at = text.find(mark)) != std::string::npos;)
-                text.erase(at, mark.size());
-        return text;
-    }
-
     /// Where a name of the label's text begins.
     CGFloat labelLeftOf(std::string_view name) const {
         const NSAttributedString text = label().attributedStringValue();
@@ -205,14 +196,14 @@ protected:
     Ref<NRUKParallaxPathControlWrapper> wrapper = place(make<NRUKParallaxPathControlWrapper>(), frame);
 };
 
-TEST_F(PathControlWrapperTest, IsALinkWhoseTextHasNoEscapes) {
+TEST_F(PathControlWrapperTest, IsALinkWhoseTextIsThePlainPath) {
     wrapper->show("100%");
-    EXPECT_EQ(labelText(), "100%");
-    wrapper->show("a%20b");
-    EXPECT_EQ(labelText(), "a b");
+    EXPECT_EQ(label().stringValue(), "100%");
+    wrapper->show("/srv/a%20b/c");
+    EXPECT_EQ(label().stringValue(), "/srv/a b/c");
     wrapper->show({});
     EXPECT_EQ(label().stringValue(), "");
-    EXPECT_EQ(wrapper->accessibilityTitle(), "a%20b");
+    EXPECT_EQ(wrapper->accessibilityTitle(), "/srv/a%20b/c");
     EXPECT_EQ(wrapper->accessibilityRole(), NSAccessibilityRole::link);
 }
 
@@ -233,9 +224,15 @@ TEST_F(PathControlWrapperTest, HasAPathControlOnlyUnderThePointer) {
 
 TEST_F(PathControlWrapperTest, TextRunsTheWayThatThePathControlLaysOutTheNames) {
     wrapper->show("/home/ann");
+    EXPECT_EQ(label().stringValue(), "/home/ann");
     for (const bool isRightToLeft : {false, true}) {
         app.setUserInterfaceLayoutDirection(isRightToLeft ? NSUserInterfaceLayoutDirection::rightToLeft
                                                           : NSUserInterfaceLayoutDirection::leftToRight);
+        wrapper->show("/home/ann/Documents/Reports");
+        ui.settle();
+        EXPECT_EQ(labelLeftOf("ann") > labelLeftOf("Documents"), isRightToLeft);
+        EXPECT_EQ(labelLeftOf("Documents") > labelLeftOf("Reports"), isRightToLeft);
+        wrapper->show("/home/ann");
         ui.settle();
         EXPECT_EQ(labelLeftOf("home") > labelLeftOf("ann"), isRightToLeft);
         ui.move(*wrapper);
@@ -259,7 +256,7 @@ TEST_F(PathControlWrapperTest, AHandlerMayShowAnotherPath) {
     ui.click(item(*control(), 0));
     EXPECT_FALSE(control());
     EXPECT_FALSE(label().isHidden());
-    EXPECT_EQ(labelText(), "/home/ann/a");
+    EXPECT_EQ(label().stringValue(), "/home/ann/a");
 }
 
 TEST_F(PathControlWrapperTest, AClickIsLostNeitherByLeavingSoonNorByTakingTheFocus) {

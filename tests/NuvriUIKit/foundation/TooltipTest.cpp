@@ -243,21 +243,39 @@ TEST_F(TooltipViewTest, TheArrowSitsOnItsEdgeAndTheNestedViewFillsTheBody) {
     }
 }
 
-TEST_F(TooltipViewTest, TheOutlineIsABodyWithAClampedRadiusAndTwoCurves) {
+TEST_F(TooltipViewTest, TheOutlineIsABodyWithTwoCurvesAndARadiusThatMustFitAcrossIt) {
     const auto bubble = make<NRUKTooltipView>();
     bubble->setArrowPosition(ArrowPosition::relative(0.5));
-    bubble->style().apply({.cornerRadius = 25});
+    bubble->style().apply({.cornerRadius = 3});
     bubble->setFrame({0, 0, 200, 40});
-    CGPath expected = CGPath::roundedRect({0, 0, 200, 32}, 16);
+    CGPath expected = CGPath::roundedRect({0, 0, 200, 32}, 3);
     expected.moveTo({91, 32});
     expected.addCurveTo({100, 40}, {95.5, 32}, {98.5, 40});
     expected.addCurveTo({109, 32}, {101.5, 40}, {104.5, 32});
     EXPECT_EQ(outlineOf(*bubble), expected);
 
+    // Twice 25 exceeds the body's 32 below the arrow, and no radius is negative: only the colour is taken.
+    const CGColor blue{0, 0, 1, 1};
+    for (const CGFloat radius : {25.0, -1.0}) {
+        bubble->style().apply({.backgroundColor = make<NSColor>(0, 0, 1), .cornerRadius = radius});
+        bubble->updateMask();
+        EXPECT_EQ(outlineOf(*bubble), expected) << radius;
+        EXPECT_EQ(bubble->layer().cornerRadius(), 3) << radius;
+        EXPECT_EQ(bubble->layer().backgroundColor(), blue) << radius;
+    }
+
+    // Without the arrow the whole height of 40 is there for it.
     bubble->setArrowOrientation(Edge::none);
-    bubble->style().apply({.cornerRadius = -1});
+    bubble->style().apply({.cornerRadius = 20});
     bubble->updateMask();
-    EXPECT_EQ(outlineOf(*bubble), CGPath::roundedRect(bubble->bounds(), 0));
+    EXPECT_EQ(outlineOf(*bubble), CGPath::roundedRect(bubble->bounds(), 20));
+    EXPECT_EQ(bubble->layer().cornerRadius(), 20);
+
+    // An arrow on the left leaves 192 across; along the height of 40 the radius is held to 20.
+    bubble->setArrowOrientation(Edge::left);
+    bubble->style().apply({.cornerRadius = 50});
+    bubble->updateMask();
+    EXPECT_EQ(bubble->layer().cornerRadius(), 20);
 }
 
 }  // namespace

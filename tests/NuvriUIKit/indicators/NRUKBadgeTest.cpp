@@ -40,21 +40,30 @@ TEST_F(NRUKBadgeTest, ShowsACountUpToNineOnARoundBackground) {
     EXPECT_EQ(as<NSTextField>(badge->subviews().front())->textColor(), green);
 }
 
-TEST_F(NRUKBadgeTest, LastAssignmentDecidesWhatIsShownWhateverTheStyleDoes) {
-    const auto image = make<NSImage>(CGSize{12, 12});
-    const std::pair<std::function<void()>, const char*> steps[] = {
-        {[&] { badge->setBadgeCount(3); }, "3"},
-        {[&] { badge->setImage(image); }, "image"},
-        {[&] { badge->setCustomView(make<NSView>()); }, "view"},
-        {[&] { badge->setImage(nullptr); }, "nothing"},
-        {[&] { badge->setBadgeCount(2); }, "2"},
-        {[&] { badge->setCustomView(nullptr); }, "nothing"},
+TEST_F(NRUKBadgeTest, LastAssignmentDecidesWhatIsShownUntilAStyleBringsBackTheCount) {
+    struct Step {
+        std::function<void()> assign;
+        const char* shown;
+        const char* shownOnceStyled;
     };
-    for (const auto& [assign, expected] : steps) {
-        assign();
+    const auto image = make<NSImage>(CGSize{12, 12});
+    const Step steps[] = {
+        {[&] { badge->setBadgeCount(3); }, "3", "3"},
+        {[&] { badge->setImage(image); }, "image", "3"},
+        {[&] { badge->setCustomView(make<NSView>()); }, "view", "3"},
+        {[&] { badge->setBadgeCount(0); }, "nothing", "nothing"},
+        {[&] { badge->setImage(image); }, "image", "image"},
+        {[&] { badge->setImage(nullptr); }, "nothing", "nothing"},
+        {[&] { badge->setBadgeCount(2); }, "2", "2"},
+        {[&] { badge->setCustomView(nullptr); }, "nothing", "2"},
+    };
+    for (const auto& step : steps) {
+        step.assign();
+        ui.settle();
+        EXPECT_EQ(shown(), step.shown);
         badge->style().apply({.backgroundSettings = blue});
         ui.settle();
-        EXPECT_EQ(shown(), expected);
+        EXPECT_EQ(shown(), step.shownOnceStyled) << step.shown;
     }
     EXPECT_EQ(badge->badgeCount(), 2U);
 }

@@ -60,8 +60,11 @@ TEST_F(NRUKElipsesAnimationTest, FinishingComesToRestAndStopsUnlessAStartCallsIt
     EXPECT_TRUE(isAtRest());
 }
 
-TEST_F(NRUKElipsesAnimationTest, FinishingWhileIdleDoesNotSwallowTheNextStart) {
+TEST_F(NRUKElipsesAnimationTest, AStartWhileFinishingOnlyCallsTheFinishOff) {
     view->finishAnimation();
+    view->startAnimating();
+    EXPECT_FALSE(view->finishing());
+    EXPECT_FALSE(isRunning());
     view->startAnimating();
     tick(40);
     EXPECT_TRUE(isRunning());

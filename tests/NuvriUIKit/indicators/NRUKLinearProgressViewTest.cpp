@@ -1,6 +1,7 @@
 #include "NuvriUIKit/indicators/NRUKLinearProgressView.h"
 
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
+#include "platform/layers/CAShapeLayer.h"
 #include "tests/NuvriUIKit/indicators/IndicatorTest.h"
 
 namespace NuvriUIKit {
@@ -133,10 +134,27 @@ TEST_F(NRUKLinearProgressViewTest, ProgressDashesCoverTheBackgroundsAfterAChange
     EXPECT_EQ(dashes.front().first, 0);
     EXPECT_EQ(dashes.back().second, 200);
 
+    // The progress line's phase goes by the widths before each restyle, so it lies right once both lines are set.
     const auto other = makeBar(60);
     other->setProgress(1);
     other->setProgressLine({.color = red, .width = 10, .pattern = pattern});
+    other->setBackgroundLine({.color = blue, .width = 10});
     EXPECT_EQ(runs(*other, red, 10), dashes);
+}
+
+TEST_F(NRUKLinearProgressViewTest, ProgressDashPhaseGoesByTheWidthsBeforeEachRestyle) {
+    const auto fresh = make<Bar>(CGRect{0, 0, 200, 10});
+    const auto& progressFill = *fresh->layer().sublayers().at(2)->sublayers().front();
+    const auto& progressDashes = static_cast<const CAShapeLayer&>(*progressFill.mask()->sublayers().front()->mask());
+
+    // The set-up restyle finds every layer at the stock width of 1; the next finds lines 3 wide and borders of none.
+    EXPECT_EQ(progressDashes.lineDashPhase(), -2);
+    fresh->setStyle(Bar::Styles::square);
+    EXPECT_EQ(progressDashes.lineDashPhase(), -3);
+    fresh->setProgressLine({.width = 10, .phase = 1});
+    EXPECT_EQ(progressDashes.lineDashPhase(), -2);
+    fresh->setStyle(Bar::Styles::round);
+    EXPECT_EQ(progressDashes.lineDashPhase(), -9);
 }
 
 TEST_F(NRUKLinearProgressViewTest, BorderSurroundsTheBarWithinTheBounds) {

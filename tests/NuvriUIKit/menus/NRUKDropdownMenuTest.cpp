@@ -118,7 +118,9 @@ TEST_F(NRUKDropdownMenuTest, OpenMenuAnswersKeysAtOnceAndKeepsTheHighlightInSigh
         app.setFullKeyboardAccessEnabled(fullAccess);
         log.clear();
         auto options = SampleOption::numbered(count);
-        options[0] = make<SampleOption>("title", Types::header);
+        const auto title = make<SampleOption>("title", Types::header);
+        title->isEnabled = false;
+        options[0] = title;
         dropdown->setOptions(options);
         ui.click(*dropdown);
         keys({return_, space, upArrow, return_, space, upArrow});

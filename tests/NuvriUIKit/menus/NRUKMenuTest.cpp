@@ -94,7 +94,7 @@ TEST_P(NRUKMenuRowsTest, OnlyEnabledItemsArePickedByAClick) {
     EXPECT_EQ(row(3).state(), States::disabled);
 }
 
-TEST_P(NRUKMenuRowsTest, HighlightVisitsEveryRowButOnlyEnabledItemsArePickedByAKey) {
+TEST_P(NRUKMenuRowsTest, HighlightVisitsEveryRowAndAKeyPicksWhatSaysItIsEnabled) {
     showAllKinds();
     window->makeFirstResponder(&row(4));
     keys({return_, upArrow});
@@ -103,10 +103,32 @@ TEST_P(NRUKMenuRowsTest, HighlightVisitsEveryRowButOnlyEnabledItemsArePickedByAK
         EXPECT_EQ(ui.record().accessibility.back().element, &row(index));
         keys({return_, space, keypadEnter, downArrow});
     }
-    EXPECT_THAT(log, ElementsAre("a", "a", "a", "b", "b", "b"));
+    // The header and the separator answer that they are enabled, as options do unless told otherwise.
+    EXPECT_THAT(log, ElementsAre("a", "a", "a", "title", "title", "title", "line", "line", "line", "b", "b", "b"));
     EXPECT_EQ(window->firstResponder(), &row(0));
     keys({upArrow});
     EXPECT_THAT(markedRows(*menu), ElementsAre(4));
+}
+
+TEST_P(NRUKMenuRowsTest, SelectingGivesTheRowTheFocusWithOrWithoutFullKeyboardAccess) {
+    for (const bool fullAccess : {true, false}) {
+        SCOPED_TRACE(testing::Message() << "full keyboard access " << fullAccess);
+        app.setFullKeyboardAccessEnabled(fullAccess);
+        showAllKinds();
+        menu->select(menu->options()[4].get());
+        EXPECT_EQ(window->firstResponder(), &row(4));
+        keys({downArrow});
+        EXPECT_THAT(markedRows(*menu), ElementsAre(0));
+        EXPECT_EQ(window->firstResponder(), &row(0));
+
+        // The separator refuses the focus, as every disabled row does, and the keys find the menu all the same.
+        keys({downArrow, downArrow});
+        EXPECT_THAT(markedRows(*menu), ElementsAre(2));
+        EXPECT_NE(window->firstResponder(), &row(2));
+        keys({downArrow, downArrow});
+        EXPECT_THAT(markedRows(*menu), ElementsAre(4));
+        EXPECT_EQ(window->firstResponder(), &row(4));
+    }
 }
 
 TEST_P(NRUKMenuRowsTest, MarkStaysWithItsOptionThroughEdits) {

@@ -74,7 +74,7 @@ TEST_F(NRUKBrandColorTest, StateFillsKeepAGradientsShape) {
     EXPECT_TRUE(isEqual(radial.pressed().representativeColor(), grey(0.5)));
 
     EXPECT_EQ(generate(NRUKFill::clear()).disabled().asColor(), NSColor::clear());
-    EXPECT_TRUE(generate(NRUKFill::linearGradient({})).disabled().asLinearGradient());
+    EXPECT_EQ(generate(NRUKFill::linearGradient({})).disabled().asColor(), light);
 }
 
 TEST_F(NRUKBrandColorTest, ShadowsFollowTheBrandColourAndTheirSingleTokens) {

@@ -134,6 +134,37 @@ TEST(TextLayoutTest, NaturalAlignmentFollowsTheTextAndTheApplication) {
     direction = NSUserInterfaceLayoutDirection::leftToRight;
 }
 
+TEST(TextLayoutTest, AnIsolatingAttributeOrdersItsRunsAsMarksWouldWithoutAddingThemToTheText) {
+    // Each name of a path is isolated, so that the slashes follow the paragraph, and names run leftwards from right to
+    // left.
+    const auto isolated = [](std::string_view text, std::vector<NSRange> ranges, NSWritingDirection direction) {
+        NSAttributedString result(text);
+        for (const NSRange range : ranges)
+            result.addAttributes({.custom = {{NSWritingDirectionAttributeName, direction}}}, range);
+        return result;
+    };
+    const auto leftOf = [](const NSAttributedString& text, NSRange range) {
+        return TextLayout(text, {}).rects(range).at(0).minX();
+    };
+    auto& direction = InterfaceEnvironment::current().layoutDirection;
+    const NSAttributedString path = isolated("/home/ann", {{1, 4}, {6, 3}}, NSWritingDirection::natural);
+    for (const bool isRightToLeft : {false, true}) {
+        direction =
+            isRightToLeft ? NSUserInterfaceLayoutDirection::rightToLeft : NSUserInterfaceLayoutDirection::leftToRight;
+        EXPECT_EQ(leftOf(path, {1, 4}) > leftOf(path, {6, 3}), isRightToLeft);
+        EXPECT_LT(leftOf(path, {1, 1}), leftOf(path, {4, 1}));
+        EXPECT_EQ(TextLayout(path, {}).usedRect().width(),
+                  TextLayout(NSAttributedString("/home/ann"), {}).usedRect().width());
+    }
+    direction = NSUserInterfaceLayoutDirection::leftToRight;
+
+    // Within an isolate of a stated direction, the text is ordered as a paragraph of that direction would be.
+    const NSAttributedString exclaimed = isolated("a! b", {{0, 2}}, NSWritingDirection::rightToLeft);
+    EXPECT_LT(leftOf(exclaimed, {1, 1}), leftOf(exclaimed, {0, 1}));
+    EXPECT_LT(leftOf(exclaimed, {0, 1}), leftOf(exclaimed, {3, 1}));
+    EXPECT_GT(leftOf(NSAttributedString("a! b"), {1, 1}), leftOf(NSAttributedString("a! b"), {0, 1}));
+}
+
 TEST(TextLayoutTest, CaretWalksMixedDirectionsInScreenOrderAndHitsWhereItStands) {
     const TextLayout layout(styled("ab אבג e\u0301😀->"), {});
     std::vector<std::size_t> offsets;
