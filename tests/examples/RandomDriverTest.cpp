@@ -63,6 +63,25 @@ TEST_P(RandomDriverTest, Survives) {
     }
 }
 
+// Rounds that once went wrong, each played whole again.
+TEST(RandomDriverRoundTest, SurvivesWhatOnceWentWrong) {
+    struct Known {
+        std::string_view page;
+        std::uint64_t seed;
+        int events;
+    };
+    // A click on the search field's text, whose focus the host hands back to the field that loses it.
+    constexpr Known rounds[] = {{"fields", 83008, 1000}};
+    Brand::install();
+    for (const auto& [page, seed, events] : rounds) {
+        SCOPED_TRACE(testing::Message() << "page " << page << ", seed " << seed);
+        const RandomDriver::Round round{*pageNamed(page), seed, events, false};
+        if (play(round) > 0 && !HasFailure()) {
+            EXPECT_LE(play(round), 0) << "objects have outlived the window";
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, RandomDriverTest, testing::ValuesIn(pages().begin(), pages().end()),
                          [](const auto& test) { return std::string(test.param.name); });
 
