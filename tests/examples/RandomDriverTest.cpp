@@ -1,5 +1,6 @@
-// Plays a short round against every page. NUVRI_SEED gives the first seed and NUVRI_EVENTS the events for each page,
-// which are played in rounds of a thousand with a seed each. NUVRI_TRACE lists the events.
+// Plays a short round against every page, and the rounds that once went wrong. NUVRI_SEED gives the first seed and
+// NUVRI_EVENTS the events for each page, which are played in rounds of a thousand with a seed each. NUVRI_TRACE lists
+// the events.
 
 #include "tests/examples/RandomDriver.h"
 
