@@ -2,6 +2,7 @@
 
 #include "platform/core/NotificationCenter.h"
 #include "platform/core/UserDefaults.h"
+#include "platform/layers/CATransaction.h"
 #include "platform/views/NSView.h"
 #include "platform/views/NSWindow.h"
 #include "platform/views/backend/Backend.h"
@@ -277,6 +278,8 @@ void NSApplication::updateEnvironment() {
     const InterfaceEnvironment previous = std::exchange(InterfaceEnvironment::current(), environment);
     if (environment == previous)
         return;
+    // Whoever hears of the change restyles at once, as the windows do.
+    const CATransaction::WithoutActions atOnce;
     for (const auto& window : std::vector(windows_))
         window->followEnvironment();
     if (environment.appearance != previous.appearance)

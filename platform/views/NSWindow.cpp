@@ -223,9 +223,13 @@ void NSWindow::followEnvironment() {
         redisplayEverything();
 }
 
+// Views take their colours again now and in the next frame, and neither fades over from the old ones: the window
+// looks at once as one made so.
 void NSWindow::redisplayEverything() {
+    const CATransaction::WithoutActions atOnce;
     updateBackground();
     compositor_->dropCachedPixels();
+    redisplaysAtOnce_ = true;
     const Ref content = contentView_;
     content->redisplayTree();
 }
@@ -539,11 +543,15 @@ void NSWindow::displayIfNeeded() {
     if (std::exchange(isDisplaying_, true))
         return;
     const Ref keep = this;
+    std::optional<CATransaction::WithoutActions> atOnce;
+    if (std::exchange(redisplaysAtOnce_, false))
+        atOnce.emplace();
     int rounds = 0;
     do {
         needsFrame_ = false;
         bringViewsUpToDate();
     } while (needsFrame_ && ++rounds < roundsPerFrame);
+    atOnce.reset();
     present();
     isDisplaying_ = false;
 

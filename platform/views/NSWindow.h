@@ -239,6 +239,8 @@ private:
     bool isFramePending_ = false;
     bool needsFrame_ = false;
     bool isDisplaying_ = false;
+    /// The next frame follows a change of appearance, direction or scale, which animates nothing.
+    bool redisplaysAtOnce_ = false;
     bool isLayingOut_ = false;
     bool isClosing_ = false;
     bool needsBackendUpdate_ = false;

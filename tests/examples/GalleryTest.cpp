@@ -1,9 +1,17 @@
+#include "NuvriUIKit/indicators/NRUKElipsesAnimation.h"
+#include "NuvriUIKit/indicators/NRUKLinearUndeterministicProgressView.h"
 #include "examples/gallery/window/GalleryWindow.h"
 #include "platform/controls/scroll/NSScrollView.h"
 #include "tests/support/Descendants.h"
 #include "tests/support/ThemedTest.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <map>
+#include <memory>
 #include <set>
+#include <typeinfo>
 
 namespace Gallery {
 namespace {
@@ -34,7 +42,43 @@ protected:
     }
 };
 
-class GalleryPageTest : public GalleryTest, public testing::WithParamInterface<Page> {};
+class GalleryPageTest : public GalleryTest, public testing::WithParamInterface<Page> {
+protected:
+    /// Neither window is key, so that the two look alike.
+    Ref<GalleryWindow> openAside() {
+        const auto gallery = make<GalleryWindow>(GetParam());
+        gallery->orderFront();
+        gallery->growToFitPage();
+        ui.settle();
+        return gallery;
+    }
+
+    /// The views whose pixels differ while those of their subviews do not, in two trees built alike. A view of which
+    /// `skips` says yes counts as different without being named, and so do the views around it.
+    std::string differences(NSWindow& one, NSWindow& other, bool (*skips)(const NSView&) = nullptr) {
+        const auto ours = descendants<NSView>(*one.contentView()), theirs = descendants<NSView>(*other.contentView());
+        std::map<const NSView*, bool> differs;
+        std::string found;
+        for (std::size_t index = ours.size(); index-- > 0;) {
+            NSView& view = *ours[index];
+            const bool inSubviews =
+                std::ranges::any_of(view.subviews(), [&](const auto& subview) { return differs[subview.get()]; });
+            if (inSubviews || (skips && skips(view))) {
+                differs[&view] = true;
+            } else if (!ui.snapshot(view)->isEqual(*ui.snapshot(*theirs.at(index)))) {
+                differs[&view] = true;
+                found += nameOf(view) + " ";
+            }
+        }
+        return found;
+    }
+
+    static std::string nameOf(const NSView& view) {
+        const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(typeid(view).name(), {}, {}, {}),
+                                                          std::free);
+        return std::string(name.get()) + " \"" + view.accessibilityTitle() + "\"";
+    }
+};
 
 TEST_P(GalleryPageTest, LaysOutWithoutConflictsAndIsFreedWhole) {
     for (const auto& [direction, scale] : {std::pair{Direction::leftToRight, 1},
@@ -70,6 +114,30 @@ TEST_P(GalleryPageTest, LeftAloneHasNoTimerAndPaintsNothingUnlessItShowsMovingIn
     EXPECT_EQ(NSRunLoop::main().isIdle(), !moves);
     ui.advance(1s);
     EXPECT_EQ(ui.record().frames > frames, moves);
+}
+
+// Both windows are shown at one moment of the virtual clock, so that whatever moves on the page moves in step. Two
+// things differ all the same: a busy bar steps at each drawing, and the change has drawn the running one once more; and
+// the ellipses swing at random once they are under way.
+TEST_P(GalleryPageTest, WindowSwitchedWhileItRunsLooksAsOneMadeInThatAppearance) {
+    using enum NSAppearance;
+    for (const auto& [before, after] : {std::pair{aqua, darkAqua}, {darkAqua, aqua}}) {
+        SCOPED_TRACE(after == darkAqua ? "to dark" : "to light");
+        app.setAppearance(before);
+        const Ref switched = openAside();
+        app.setAppearance(after);
+        const Ref made = openAside();
+        for (const auto& bar : descendants<NRUKLinearUndeterministicProgressView>(*made->contentView()))
+            bar->setNeedsDisplay();
+        ui.settle();
+        EXPECT_EQ(differences(*switched, *made), "");
+
+        ui.advance(1s);
+        const auto swings = [](const NSView& view) { return as<const NRUKElipsesAnimation>(&view) != nullptr; };
+        EXPECT_EQ(differences(*switched, *made, swings), "") << "a second later";
+        switched->close();
+        made->close();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, GalleryPageTest, testing::ValuesIn(pages().begin(), pages().end()),

@@ -1,5 +1,6 @@
-// Plays a short round against every page. NUVRI_SEED gives the first seed and NUVRI_EVENTS the events for each page,
-// which are played in rounds of a thousand with a seed each. NUVRI_TRACE lists the events.
+// Plays a short round against every page, and the rounds that once went wrong. NUVRI_SEED gives the first seed and
+// NUVRI_EVENTS the events for each page, which are played in rounds of a thousand with a seed each. NUVRI_TRACE lists
+// the events.
 
 #include "tests/examples/RandomDriver.h"
 
@@ -57,6 +58,25 @@ TEST_P(RandomDriverTest, Survives) {
         const RandomDriver::Round round{GetParam(), seed, events, setting("NUVRI_TRACE", 0) != 0};
 
         // What is made on first use stays for good; only a leak grows again when the same round is played once more.
+        if (play(round) > 0 && !HasFailure()) {
+            EXPECT_LE(play(round), 0) << "objects have outlived the window";
+        }
+    }
+}
+
+// Rounds that once went wrong, each played whole again.
+TEST(RandomDriverRoundTest, SurvivesWhatOnceWentWrong) {
+    struct Known {
+        std::string_view page;
+        std::uint64_t seed;
+        int events;
+    };
+    // A click on the search field's text, whose focus the host hands back to the field that loses it.
+    constexpr Known rounds[] = {{"fields", 83008, 1000}};
+    Brand::install();
+    for (const auto& [page, seed, events] : rounds) {
+        SCOPED_TRACE(testing::Message() << "page " << page << ", seed " << seed);
+        const RandomDriver::Round round{*pageNamed(page), seed, events, false};
         if (play(round) > 0 && !HasFailure()) {
             EXPECT_LE(play(round), 0) << "objects have outlived the window";
         }

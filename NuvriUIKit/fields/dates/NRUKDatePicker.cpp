@@ -36,10 +36,6 @@ Ref<NRUKStackButton> makeMonthButton(Ref<NRUKVectorImage> chevron, std::string i
                                                                   .accessibilityId = {std::move(identifier)}});
 }
 
-DateFormatter formatterOf(std::string_view fields, const Locale& locale) {
-    return {.dateFormat = DateFormatter::dateFormatFromTemplate(fields, locale).value_or("")};
-}
-
 // Some languages have no short names for the weekdays. Theirs all get smaller together, until the widest fits.
 NRUKFontSettings fittedToColumn(NRUKFontSettings settings, const std::vector<std::string>& names) {
     CGFloat widest = 0;
@@ -53,8 +49,7 @@ NRUKFontSettings fittedToColumn(NRUKFontSettings settings, const std::vector<std
 }  // namespace
 
 NRUKDatePicker::NRUKDatePicker(CGRect frame)
-    : NRUKFillView(frame), monthDateFormatter_(formatterOf("MMMM", locale_)),
-      yearDateFormatter_(formatterOf("yyyy", locale_)), todayDateComponents_(componentsOf(selectedDate_)),
+    : NRUKFillView(frame), todayDateComponents_(componentsOf(selectedDate_)),
       navigationDateComponents_(todayDateComponents_), calendarStyle_(make<Style>()), tableview_(make<NSTableView>()),
       backgroundView_(make<NRUKFillView>()), currentMonthLabel_(make<NRUKTextField>()),
       previousMonthButton_(makeMonthButton(NRUKVectorImage::ic24ControlsChevronLeft(), "btn.month.previous")),
@@ -131,7 +126,10 @@ void NRUKDatePicker::setLocale(Locale locale) {
 }
 
 void NRUKDatePicker::localeDidChange() {
-    calendar_.locale = dayCalendar_.locale = monthDateFormatter_.locale = yearDateFormatter_.locale = locale_;
+    calendar_.locale = dayCalendar_.locale = locale_;
+    // Some languages put the year first, and some put words beside the numbers, so the two are formatted as one.
+    titleDateFormatter_ = {.dateFormat = DateFormatter::dateFormatFromTemplate("yyyyMMMM", locale_).value_or(""),
+                           .locale = locale_};
     updateCurrentMonthLabel();
 }
 
@@ -145,7 +143,7 @@ void NRUKDatePicker::showMonth(DateComponents anyDay, int monthsLater) {
 
 void NRUKDatePicker::updateCurrentMonthLabel() {
     if (const auto date = calendar_.date(navigationDateComponents_))
-        currentMonthLabel_->setStringValue(monthDateFormatter_.string(*date) + " " + yearDateFormatter_.string(*date));
+        currentMonthLabel_->setStringValue(titleDateFormatter_.string(*date));
 }
 
 DateComponents NRUKDatePicker::componentsOf(Date date) const {

@@ -92,8 +92,8 @@ private:
     /// Counts the days of the grid on a clock that is never put forward or back, so that a day that the local clocks
     /// skip altogether still has its place.
     Calendar dayCalendar_{.timeZone = *TimeZone::named("UTC")};
-    DateFormatter monthDateFormatter_;
-    DateFormatter yearDateFormatter_;
+    /// Names the month and the year in the order and with the words of the locale: "March 2024", "2024年3月".
+    DateFormatter titleDateFormatter_;
     DateComponents todayDateComponents_;
     DateComponents selectedDateComponents_;
     /// Once set up, the 1st of the month that is shown.

@@ -194,22 +194,22 @@ void NSTextField::mouseExited(const NSEvent&) {
     showTextCursor(false);
 }
 
-// The click that starts the editing is routed to the field, and so is the rest of its drag.
-void NSTextField::passToEditor(void (NSResponder::*handler)(const NSEvent&), const NSEvent& event) const {
-    if (const Ref<NSResponder> receiver = editor_ ? editor_.get() : nextResponder())
-        (*receiver.*handler)(event);
-}
-
+// The click that starts the editing is routed to the field, and so is the rest of its drag. That goes where the press
+// went, although an editor may have come or gone since: whoever took the press waits for its release.
 void NSTextField::mouseDown(const NSEvent& event) {
-    passToEditor(&NSResponder::mouseDown, event);
+    pressReceiver_ = editor_ ? editor_.get() : nextResponder();
+    if (const Ref receiver = pressReceiver_.lock())
+        receiver->mouseDown(event);
 }
 
 void NSTextField::mouseDragged(const NSEvent& event) {
-    passToEditor(&NSResponder::mouseDragged, event);
+    if (const Ref receiver = pressReceiver_.lock())
+        receiver->mouseDragged(event);
 }
 
 void NSTextField::mouseUp(const NSEvent& event) {
-    passToEditor(&NSResponder::mouseUp, event);
+    if (const Ref receiver = std::exchange(pressReceiver_, nullptr).lock())
+        receiver->mouseUp(event);
 }
 
 NSAccessibilityRole NSTextField::accessibilityRole() const {

@@ -140,12 +140,13 @@ private:
     void cellDidChange(bool sizeMayDiffer);
     void updateCursorArea();
     void showTextCursor(bool shows);
-    void passToEditor(void (NSResponder::*handler)(const NSEvent&), const NSEvent& event) const;
     void announceValue();
     void removeEditor();
 
     Ref<NSTextFieldCell> cell_;
     Ref<NSTextView> editor_;
+    /// The editor or the next responder, whichever had the press of the drag that is going on.
+    Weak<NSResponder> pressReceiver_;
     Weak<NSTextFieldDelegate> delegate_;
     Ref<NSTrackingArea> cursorArea_;
     CGFloat preferredMaxLayoutWidth_ = 0;

@@ -88,6 +88,24 @@ TEST_F(DatePickerTest, LaysOutMonthsByTheLocalesWeek) {
     }
 }
 
+TEST_F(DatePickerTest, TitlesTheMonthAsTheLocaleNamesAMonthOfAYear) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ja-JP", "2024年3月"},  {"zh-CN", "2024年3月"}, {"ko-KR", "2024년 3월"},
+        {"en-US", "March 2024"}, {"de-DE", "März 2024"}, {"ar", "مارس ٢٠٢٤"},
+    };
+    for (const auto& [locale, title] : cases) {
+        SCOPED_TRACE(locale);
+        {
+            const ScopedRegion made(locale);
+            open(localDate(2024, 3, 15));
+            EXPECT_EQ(titleOf(*picker), title);
+        }
+        open(localDate(2024, 3, 15));
+        picker->setLocale(Locale(locale));
+        EXPECT_EQ(titleOf(*picker), title) << "after a change of locale";
+    }
+}
+
 TEST_F(DatePickerTest, HasItsOwnSizeAndMirrorsItsGrid) {
     open(Date::now());
     EXPECT_EQ(picker->frame().size, (CGSize{267, 8 + 24 + 8 + 25 + 6 * 36 + 8}));

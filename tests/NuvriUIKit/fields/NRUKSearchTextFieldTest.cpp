@@ -1,6 +1,7 @@
 #include "NuvriUIKit/fields/text/NRUKSearchTextField.h"
 
 #include "NuvriUIKit/buttons/NRUKImageButton.h"
+#include "NuvriUIKit/fields/text/NRUKInputTextField.h"
 #include "tests/NuvriUIKit/fields/TypingTest.h"
 
 namespace NuvriUIKit {
@@ -143,6 +144,29 @@ TEST_F(NRUKSearchTextFieldTest, BorderCaretAndTextFollowFocusAndEnabling) {
     ui.key(KeyCode::tab);
     ui.type("c");
     EXPECT_EQ(field->stringValue(), "ac");
+}
+
+// The host takes the focus back once, as the other field loses it to the click.
+class FocusKeeper : public NSObject, public NRUKKeyFocusControllerDelegate {
+public:
+    void viewDidChangeFocus(NSView& view, bool focused) override {
+        if (!focused && std::exchange(keeps, false))
+            view.window()->makeFirstResponder(&view);
+    }
+
+    bool keeps = true;
+};
+
+TEST_F(NRUKSearchTextFieldTest, ClickWhoseFocusAHostTakesBackStillEndsAndStartsTheEditing) {
+    const auto other = showField(make<NRUKInputTextField>(), 80);
+    const auto keeper = make<FocusKeeper>();
+    other->focus().setDelegate(keeper);
+    ui.click(*other);
+    ui.click(input());
+    EXPECT_NE(field->state(), NRUKStatefulViewStates::pressed);
+    EXPECT_TRUE(input().currentEditor());
+    ui.type("a");
+    EXPECT_EQ(field->stringValue(), "a");
 }
 
 TEST_F(NRUKSearchTextFieldTest, InputFillsTheFieldAtEverySize) {

@@ -4,6 +4,7 @@
 #include "platform/graphics/NSGraphicsContext.h"
 #include "platform/graphics/NSImage.h"
 #include "platform/graphics/NSShadow.h"
+#include "platform/layers/CALayer.h"
 #include "platform/layers/NSAnimationContext.h"
 #include "tests/support/UITest.h"
 
@@ -110,6 +111,40 @@ TEST_F(NSViewTest, AppearanceReachesViewsOnScreenAtOnceAndOthersWhenTheyReturn) 
     }
     app.setAppearance(NSAppearance::aqua);
     EXPECT_EQ(ui.colorAt(*shown, {5, 5}), red);
+}
+
+/// Colours two sublayers of its own: the left one when told of a new appearance, the right one in `updateLayer`.
+struct Swatches : NSView {
+    Swatches() {
+        for (const auto& swatch : {left, right}) {
+            layer().addSublayer(swatch);
+            swatch->setBackgroundColor(red);
+        }
+        left->setFrame({0, 0, 10, 10});
+        right->setFrame({10, 0, 10, 10});
+    }
+    CGColor ownColor() const { return effectiveAppearance() == NSAppearance::aqua ? red : blue; }
+    void viewDidChangeEffectiveAppearance() override { left->setBackgroundColor(ownColor()); }
+    void updateLayer() override { right->setBackgroundColor(ownColor()); }
+
+    Ref<CALayer> left = make<CALayer>(), right = make<CALayer>();
+};
+
+TEST_F(NSViewTest, ColoursTakenAgainForANewAppearanceLandAtOnceWhileOtherChangesStillFade) {
+    const auto swatches = place(make<Swatches>(), {10, 10, 20, 10});
+    ui.advance(1s);
+    for (const auto& [appearance, color] : {std::pair{NSAppearance::darkAqua, blue}, {NSAppearance::aqua, red}}) {
+        app.setAppearance(appearance);
+        ui.settle();
+        EXPECT_EQ(ui.colorAt(*swatches, {5, 5}), color);
+        EXPECT_EQ(ui.colorAt(*swatches, {15, 5}), color);
+    }
+
+    swatches->left->setBackgroundColor(blue);
+    ui.advance(100ms);
+    const CGColor between = ui.colorAt(*swatches, {5, 5});
+    EXPECT_GT(between.red, 0);
+    EXPECT_GT(between.blue, 0);
 }
 
 TEST_F(NSViewTest, ViewsThatKeepMarkingEachOtherDoNotHangTheFrame) {

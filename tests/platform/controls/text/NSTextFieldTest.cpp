@@ -121,6 +121,52 @@ public:
     int clicks = 0;
 };
 
+class PressCounter : public NSView {
+public:
+    void mouseDown(const NSEvent&) override {
+        ++presses;
+        onPress();
+    }
+    void mouseUp(const NSEvent&) override { ++releases; }
+
+    int presses = 0;
+    int releases = 0;
+    Callback<void()> onPress;
+};
+
+class FocusKeeper : public NSObject, public NSTextFieldDelegate {
+public:
+    void controlTextDidEndEditing(NSTextField& field) override {
+        if (std::exchange(keeps, false))
+            field.window()->makeFirstResponder(&field);
+    }
+
+    bool keeps = true;
+};
+
+TEST_F(NSTextFieldTest, ReleaseGoesWhereThePressWentThoughAnEditorCameBetween) {
+    // The other field takes the focus back, so the press finds no editor and passes on; the view that gets it then
+    // starts the editing after all.
+    const auto box = place(make<PressCounter>(), {0, 0, 300, 100});
+    const auto field = place(make<NSTextField>(), {20, 20, 120, 22}, box.get());
+    field->setStringValue(sentence);
+    const auto other = place(make<NSTextField>(), {160, 20, 120, 22}, box.get());
+    const auto keeper = make<FocusKeeper>();
+    other->setDelegate(keeper.get());
+    window->makeFirstResponder(other.get());
+    box->onPress = [&] { window->makeFirstResponder(field.get()); };
+    ui.click(*field);
+    EXPECT_EQ(std::pair(box->presses, box->releases), std::pair(1, 1));
+    ASSERT_TRUE(field->currentEditor());
+
+    // From now on the editor has the whole click.
+    ui.press({*field, {4, 11}});
+    ui.move({*field, {60, 11}});
+    ui.release();
+    EXPECT_EQ(std::pair(box->presses, box->releases), std::pair(1, 1));
+    EXPECT_GT(field->currentEditor()->selectedRange().length, 0);
+}
+
 TEST_F(NSTextFieldTest, LabelLetsClicksThroughWhileASelectableOneCopiesButNeverChanges) {
     const auto counter = place(make<ClickCounter>(), {0, 0, 200, 100});
     const auto label = place(makeLabel("Text"), {20, 20, 120, 16}, counter.get());
