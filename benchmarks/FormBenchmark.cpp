@@ -1,11 +1,11 @@
 // A long form of real controls, painted into memory. Prints one line for each figure: "nuvri FIGURE ROWS VALUE".
 
+#include "Brand.h"
 #include "NuvriUIKit/buttons/NRUKCheckBox.h"
 #include "NuvriUIKit/buttons/NRUKTextButton.h"
 #include "NuvriUIKit/foundation/extensions/NRUKNSView+Layout.h"
 #include "NuvriUIKit/foundation/windows/NRUKFlippedView.h"
 #include "NuvriUIKit/foundation/windows/NRUKWindow.h"
-#include "examples/brand/Brand.h"
 #include "platform/controls/scroll/NSScrollView.h"
 #include "platform/headless/Headless.h"
 

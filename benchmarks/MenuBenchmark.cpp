@@ -1,5 +1,5 @@
+#include "Brand.h"
 #include "NuvriUIKit/menus/NRUKDropdownMenu.h"
-#include "examples/brand/Brand.h"
 #include "platform/controls/table/NSTableView.h"
 #include "platform/headless/Headless.h"
 #include "platform/views/NSWindow.h"

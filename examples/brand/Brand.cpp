@@ -1,5 +1,6 @@
-#include "examples/brand/Brand.h"
+#include "Brand.h"
 
+#include "Colors.h"
 #include "NuvriUIKit/style/fonts/NRUKFontLoader.h"
 #include "NuvriUIKit/style/theme/NRUKAppAppearanceObserver.h"
 #include "NuvriUIKit/style/theme/NRUKBrandColor.h"
@@ -12,7 +13,6 @@
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Buttons.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+NRUKDatePicker.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+NRUKStatusView.h"
-#include "examples/brand/Colors.h"
 #include "platform/core/Bundle.h"
 
 #include <numbers>

@@ -1,4 +1,4 @@
-#include "examples/brand/Colors.h"
+#include "Colors.h"
 
 #include "NuvriUIKit/style/theme/NRUKNSColor+Extensions.h"
 

@@ -1,4 +1,4 @@
-#include "examples/brand/Brand.h"
+#include "Brand.h"
 #include "examples/gallery/window/GalleryWindow.h"
 #include "platform/desktop/Desktop.h"
 #include "platform/graphics/Bitmap.h"

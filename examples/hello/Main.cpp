@@ -1,5 +1,5 @@
+#include "Brand.h"
 #include "NuvriUIKit/NuvriUIKit.h"
-#include "examples/brand/Brand.h"
 #include "platform/desktop/Desktop.h"
 
 #include <cstdio>

@@ -32,6 +32,7 @@ AttachedWindow::AttachedWindow(NSWindow& window, const DesktopParts& parts, Desk
     gtk_widget_realize(shell_);
     gtk_widget_realize(canvas_);
     signals_.connect<&AttachedWindow::didHang>(gtk_widget_get_window(shell_), "moved-to-rect", this);
+    signals_.connect<&AttachedWindow::stateChanged>(shell_, "window-state-event", this);
 }
 
 DesktopWindow& AttachedWindow::host() {
@@ -46,10 +47,15 @@ DesktopWindow* AttachedWindow::anchor() const {
     return of(parent);
 }
 
+bool AttachedWindow::isMenu() const {
+    return !isSheet_ && window_.canBecomeKeyWindow();
+}
+
 void AttachedWindow::show() {
-    DesktopWindow::show();
-    if (!isSheet_ && window_.canBecomeKeyWindow())
-        parts_.pointer.grab(*this);
+    if (isMenu())
+        parts_.pointer.grab(*this, [this] { DesktopWindow::show(); });
+    else
+        DesktopWindow::show();
 }
 
 void AttachedWindow::update() {
@@ -121,9 +127,11 @@ void AttachedWindow::hangFromAnchor(const GdkRectangle& frame) {
     setFamilyVisible(wasVisible);
 }
 
-// A popup can show only while the one that it hangs from does.
+// A popup can show only while the one that it hangs from does. A menu that shows again takes the pointer again.
 void AttachedWindow::setFamilyVisible(bool visible) {
-    if (visible)
+    if (visible && isMenu())
+        parts_.pointer.grab(*this, [this] { gtk_widget_show(shell_); });
+    else if (visible)
         gtk_widget_show(shell_);
     for (const auto& child : window_.childWindows())
         if (auto* popup = dynamic_cast<AttachedWindow*>(of(child.get())))
@@ -134,6 +142,14 @@ void AttachedWindow::setFamilyVisible(bool visible) {
 
 void AttachedWindow::didHang(const GdkRectangle* wanted, const GdkRectangle* final) {
     didShift({final->x - wanted->x, final->y - wanted->y});
+}
+
+// When a Wayland compositor ends a popup's grab, GDK hides the popup behind GTK's back.
+gboolean AttachedWindow::stateChanged(GdkEventWindowState* event) {
+    const bool isWithdrawn = (event->new_window_state & GDK_WINDOW_STATE_WITHDRAWN) != 0;
+    if (isWithdrawn && gtk_widget_get_mapped(shell_) && !gdk_window_is_visible(gtk_widget_get_window(shell_)))
+        parts_.pointer.grabWasEnded(*this);
+    return GDK_EVENT_PROPAGATE;
 }
 
 void AttachedWindow::didShift(GdkPoint shift) {

@@ -76,6 +76,7 @@ DesktopWindow::DesktopWindow(NSWindow& window, const DesktopParts& parts, GtkWin
 
     signals_.connect<&DesktopWindow::draw>(canvas_, "draw", this);
     signals_.connect<&DesktopWindow::pointerEvent>(canvas_, "event", this);
+    signals_.connect<&DesktopWindow::shellPressed>(shell_, "button-press-event", this);
     signals_.connect<&DesktopWindow::keyEvent>(shell_, "key-press-event", this);
     signals_.connect<&DesktopWindow::keyEvent>(shell_, "key-release-event", this);
     signals_.connect<&DesktopWindow::focusChanged>(shell_, "focus-in-event", this);
@@ -193,6 +194,14 @@ gboolean DesktopWindow::pointerEvent(GdkEvent* event) {
     if (event->type == GDK_LEAVE_NOTIFY && event->crossing.mode == GDK_CROSSING_NORMAL)
         pointerDidLeave();
     return parts_.pointer.handle(*this, *event);
+}
+
+// The canvas keeps its own presses, so those that reach the shell fell on what GTK draws around it. The canvas lets
+// GDK's second and third presses of a click through, which are not new clicks.
+gboolean DesktopWindow::shellPressed(GdkEventButton* event) {
+    if (event->type == GDK_BUTTON_PRESS)
+        parts_.pointer.pressedBesideCanvas();
+    return GDK_EVENT_PROPAGATE;
 }
 
 gboolean DesktopWindow::keyEvent(GdkEventKey* event) {

@@ -182,18 +182,37 @@ void Pointer::setCursor(NSCursor cursor) {
             gdk_window_set_cursor(surface, shape.get());
 }
 
-// A Wayland compositor would close a grabbing popup on its own, and lets no such popup move. There the loss of
-// activation has to do.
-void Pointer::grab(DesktopWindow& popup) {
-    if (screen_.isWayland())
-        return;
+void Pointer::grab(DesktopWindow& popup, Callback<void()> appear) {
+    std::erase(grabs_, &popup);
     grabs_.push_back(&popup);
-    updateGrab();
+    GdkSeat* seat = gdk_display_get_default_seat(screen_.display());
+    if (!screen_.isWayland() || !seat) {
+        appear();
+        updateGrab();
+        return;
+    }
+    // GDK asks the compositor for the grab as it maps the popup, which the preparation does.
+    const auto prepare = [](GdkSeat*, GdkWindow*, gpointer data) { (*static_cast<Callback<void()>*>(data))(); };
+    if (gdk_seat_grab(seat, gtk_widget_get_window(popup.canvas()), GDK_SEAT_CAPABILITY_ALL_POINTING, true, nullptr,
+                      nullptr, prepare, &appear) != GDK_GRAB_SUCCESS)
+        std::erase(grabs_, &popup);
+}
+
+void Pointer::grabWasEnded(const DesktopWindow& popup) {
+    if (std::erase(grabs_, &popup) > 0)
+        reportClickElsewhere_.schedule();
 }
 
 void Pointer::releaseGrabs() {
     if (!std::exchange(grabs_, {}).empty())
         updateGrab();
+}
+
+void Pointer::pressedBesideCanvas() {
+    if (grabs_.empty())
+        return;
+    releaseGrabs();
+    reportClickElsewhere_.schedule();
 }
 
 void Pointer::dragWindow(const DesktopWindow& window) {
@@ -209,11 +228,14 @@ void Pointer::forget(const DesktopWindow& window) {
         buttons_ = 0;
 }
 
+// On Wayland the compositor holds the grab of every popup that is left, and GDK cannot grab a popup once it shows.
 void Pointer::updateGrab() {
     GdkSeat* seat = gdk_display_get_default_seat(screen_.display());
+    if (!seat)
+        return;
     if (grabs_.empty())
         gdk_seat_ungrab(seat);
-    else
+    else if (!screen_.isWayland())
         gdk_seat_grab(seat, gtk_widget_get_window(grabs_.back()->canvas()), GDK_SEAT_CAPABILITY_ALL_POINTING, true,
                       nullptr, nullptr, nullptr, nullptr);
 }

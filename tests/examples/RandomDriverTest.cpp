@@ -4,9 +4,9 @@
 
 #include "tests/examples/RandomDriver.h"
 
+#include "Brand.h"
 #include "NuvriUIKit/style/fonts/NRUKFontManager.h"
 #include "NuvriUIKit/style/images/NRUKResourceManager.h"
-#include "examples/brand/Brand.h"
 
 #include <gtest/gtest.h>
 

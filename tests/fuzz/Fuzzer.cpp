@@ -1,4 +1,4 @@
-#include "examples/brand/Brand.h"
+#include "Brand.h"
 #include "platform/core/FatalError.h"
 #include "platform/headless/Headless.h"
 #include "tests/fuzz/Targets.h"

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "Brand.h"
 #include "NuvriUIKit/style/theme/NRUKTheme.h"
 #include "NuvriUIKit/style/tokens/DesignToken.h"
-#include "examples/brand/Brand.h"
 #include "tests/support/UITest.h"
 
 #include <type_traits>

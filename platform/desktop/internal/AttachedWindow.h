@@ -17,6 +17,8 @@ public:
     DesktopWindow& host() override;
 
 private:
+    /// A popup that can become key takes the pointer while it shows, as a menu does.
+    bool isMenu() const;
     void show() override;
 
     /// The closest ancestor that the desktop can place a window against; none once that has gone.
@@ -28,6 +30,7 @@ private:
     void hangFromAnchor(const GdkRectangle& frame);
     void setFamilyVisible(bool visible);
 
+    gboolean stateChanged(GdkEventWindowState* event);
     void didHang(const GdkRectangle* wanted, const GdkRectangle* final);
     void didShift(GdkPoint shift);
     void reportShift();

@@ -73,6 +73,7 @@ private:
     gboolean closeRequested();
     void scaleChanged() { reportScale_.schedule(); }
     gboolean pointerEvent(GdkEvent* event);
+    gboolean shellPressed(GdkEventButton* event);
     gboolean keyEvent(GdkEventKey* event);
     gboolean focusChanged(GdkEventFocus* event);
 

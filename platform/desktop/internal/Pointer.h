@@ -24,9 +24,15 @@ public:
 
     void setCursor(NSCursor cursor);
 
-    /// Until the popup goes, the first click outside the application comes here, and is reported as one elsewhere.
-    void grab(DesktopWindow& popup);
+    /// Shows the popup with `appear` and, until it goes, reports the first click outside the application as one
+    /// elsewhere. A Wayland compositor lets a popup take the pointer only as it appears, and sees to such clicks
+    /// itself: it hides the popup, which then says `grabWasEnded`.
+    void grab(DesktopWindow& popup, Callback<void()> appear);
+    void grabWasEnded(const DesktopWindow& popup);
     void releaseGrabs();
+
+    /// A press on one of the application's windows that missed its canvas, such as one on a title bar that GTK draws.
+    void pressedBesideCanvas();
 
     /// Hands the drag that is under way to the desktop, which moves the window with it.
     void dragWindow(const DesktopWindow& window);

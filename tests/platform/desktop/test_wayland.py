@@ -64,6 +64,21 @@ class WaylandTest(HostTest):
         self.host.expect("pad up 50 95 *")
         self.expect_colour(POPUP, None)
 
+    def test_a_click_outside_the_program_or_on_its_title_bar_closes_the_popups(self):
+        self.start_with_input()
+        # Weston dismisses the lowest popup first, and GDK complains as it hides the one above with it.
+        self.host.tolerated = "Tried to unmap the parent of a popup"
+        content = self.content
+        elsewhere = content.at(-80, 150) if content.x > 120 else content.at(480, 150)
+        for outside in (content.at(200, -15), elsewhere):
+            # A menu opens at a click, which lets the compositor grant its grab.
+            click(self.pad.at(10, 10))
+            popup = self.open_popup(30, 150)
+            self.open_popup(160, 10, SUBPOPUP, popup)
+            click(outside)
+            self.expect_colour(POPUP, None)
+            self.expect_colour(SUBPOPUP, None)
+
     def test_sheet_keeps_to_the_middle_and_opens_popups(self):
         self.start_with_input()
         self.host.tell("sheet")
