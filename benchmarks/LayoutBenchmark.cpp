@@ -80,6 +80,86 @@ void removeColumn(benchmark::State& state) {
     }
 }
 
+/// Panes split in two, across and down in turn, to the given depth: each of a pair takes a share of its parent's
+/// length at the given priority, and every pane keeps a required least size, which the deepest panes cannot all have.
+class NestedSplits {
+public:
+    explicit NestedSplits(int depth, NSLayoutPriority sharePriority, CGFloat least)
+        : sharePriority(sharePriority), least(least) {
+        const auto pane = addPane(*root);
+        NSLayoutConstraint::activate({pane->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                      pane->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
+                                      pane->topAnchor().constraintEqualTo(root->topAnchor()),
+                                      pane->bottomAnchor().constraintEqualTo(root->bottomAnchor())});
+        split(*pane, depth, true);
+    }
+
+    Ref<NSView> root = make<NSView>(CGRect{0, 0, 1600, 1000});
+    NSLayoutPriority sharePriority;
+    CGFloat least;
+    int paneCount = 1;
+
+private:
+    Ref<NSView> addPane(NSView& parent) {
+        const auto pane = make<NSView>();
+        pane->setTranslatesAutoresizingMaskIntoConstraints(false);
+        parent.addSubview(pane);
+        NSLayoutConstraint::activate({pane->widthAnchor().constraintGreaterThanOrEqualToConstant(least),
+                                      pane->heightAnchor().constraintGreaterThanOrEqualToConstant(least)});
+        return pane;
+    }
+
+    void split(NSView& parent, int depth, bool isAcross) {
+        if (depth == 0)
+            return;
+        const auto first = addPane(parent), second = addPane(parent);
+        paneCount += 2;
+        NSLayoutConstraints ties;
+        const auto share = isAcross
+                               ? first->widthAnchor().constraintEqualTo(parent.widthAnchor(), {.multiplier = 0.4})
+                               : first->heightAnchor().constraintEqualTo(parent.heightAnchor(), {.multiplier = 0.6});
+        const auto rest = isAcross
+                              ? second->widthAnchor().constraintEqualTo(parent.widthAnchor(), {.multiplier = 0.6})
+                              : second->heightAnchor().constraintEqualTo(parent.heightAnchor(), {.multiplier = 0.4});
+        share->setPriority(sharePriority);
+        rest->setPriority(sharePriority);
+        ties.push_back(share);
+        ties.push_back(rest);
+        for (NSView* pane : {first.get(), second.get()}) {
+            if (isAcross) {
+                ties.push_back(pane->topAnchor().constraintEqualTo(parent.topAnchor()));
+                ties.push_back(pane->bottomAnchor().constraintEqualTo(parent.bottomAnchor()));
+            } else {
+                ties.push_back(pane->leadingAnchor().constraintEqualTo(parent.leadingAnchor()));
+                ties.push_back(pane->trailingAnchor().constraintEqualTo(parent.trailingAnchor()));
+            }
+        }
+        if (isAcross) {
+            ties.push_back(first->leadingAnchor().constraintEqualTo(parent.leadingAnchor()));
+            ties.push_back(second->leadingAnchor().constraintEqualTo(first->trailingAnchor()));
+            ties.push_back(second->trailingAnchor().constraintEqualTo(parent.trailingAnchor()));
+        } else {
+            ties.push_back(first->topAnchor().constraintEqualTo(parent.topAnchor()));
+            ties.push_back(second->topAnchor().constraintEqualTo(first->bottomAnchor()));
+            ties.push_back(second->bottomAnchor().constraintEqualTo(parent.bottomAnchor()));
+        }
+        NSLayoutConstraint::activate(ties);
+        split(*first, depth - 1, !isAcross);
+        split(*second, depth - 1, !isAcross);
+    }
+};
+
+void nestedSplits(benchmark::State& state) {
+    std::optional<NestedSplits> splits;
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        splits.emplace(static_cast<int>(state.range(0)), float(state.range(1)), CGFloat(state.range(2)));
+        state.ResumeTiming();
+        splits->root->layoutSubtreeIfNeeded();
+    }
+    state.counters["panes"] = splits->paneCount;
+}
+
 void atBothSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 }
@@ -91,6 +171,7 @@ BENCHMARK(restyleButton)->Apply(atBothSizes);
 BENCHMARK(hideRow)->Apply(atBothSizes);
 BENCHMARK(fittingSize)->Apply(atBothSizes);
 BENCHMARK(removeColumn)->Apply(atBothSizes);
+BENCHMARK(nestedSplits)->ArgsProduct({{6, 7, 8, 9}, {750, 1000}, {20}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace NuvriUIKit
