@@ -30,6 +30,8 @@ constexpr std::size_t refreshedPullsPerQuantity = 50;
 // Each try of a refresh leaves out one more constraint, so this many conflicts at least are sorted out.
 constexpr std::size_t mostRebuilds = 64;
 constexpr int polishingRounds = 3;
+// The smallest coefficient, beside the largest of an expansion, that a pivot may be taken on.
+constexpr double leastPivot = 1e-7;
 
 bool isSound(const ConstraintSolver::Goal& goal) {
     const auto isPriority = [](float priority) { return priority >= 0; };
@@ -230,6 +232,11 @@ void ConstraintSolver::settleAll(std::size_t pullsPerQuantity) {
 // them by a little. Moving each by what it misses, through the same formulas, is a step of iterative refinement: it
 // leaves them missing by as little as the formulas are wrong.
 bool ConstraintSolver::polish() {
+    // Values that have run off are no rounding error, and refining them would only take them further.
+    bool isWithinHorizon = true;
+    tableau_.forEach([&](Quantity quantity) { isWithinHorizon = isWithinHorizon && isNear(quantity); });
+    if (!isWithinHorizon)
+        return false;
     for (int round = 0; round < polishingRounds; ++round) {
         tableau_.forEach([this](Quantity quantity) {
             const State& state = states_[quantity];
@@ -254,13 +261,19 @@ bool ConstraintSolver::polish() {
     return false;
 }
 
-// Whether every constraint in force has the value that its definition gives the variables, but for rounding.
+bool ConstraintSolver::isNear(Quantity quantity) const {
+    return std::abs(tableau_.value(quantity)) < horizon;
+}
+
+// Whether every constraint in force has the value that its definition gives the variables, but for rounding, and no
+// quantity has run off to the horizon.
 bool ConstraintSolver::holdsToDefinitions() const {
     constexpr double allowance = 1e-8;
     constexpr double rounding = 1e-12;
     bool holds = true;
     tableau_.forEach([&](Quantity quantity) {
         const State& state = states_[quantity];
+        holds = holds && (isNear(quantity) || state.isLeftOut);
         if (!holds || tableau_.isVariable(quantity) || state.isLeftOut)
             return;
         double sum = 0;
@@ -511,12 +524,16 @@ void ConstraintSolver::measureRoom(const Force& force, Strength limit, double fa
 
 ConstraintSolver::Weakest ConstraintSolver::weakestOf(std::span<const LinearTerm> terms, Side side,
                                                       const Force* fullPull) {
+    // A pivot on a coefficient that is tiny beside the others would multiply every formula on the way by its inverse.
+    double largest = 0;
+    for (const LinearTerm& term : terms)
+        largest = std::max(largest, std::abs(term.coefficient));
     Weakest weakest;
     for (const LinearTerm& term : terms) {
         const State& state = states_[term.quantity];
         const Side strain = strainOn(term, side);
         const Strength limit = state.limit(strain);
-        if (limit.isUnlimited())
+        if (limit.isUnlimited() || std::abs(term.coefficient) < leastPivot * largest)
             continue;
         measureRoom(state.force, limit, int(strain) / std::abs(term.coefficient), room_);
         // A quantity at the horizon must come back even if it only just gives way.

@@ -150,6 +150,7 @@ private:
     bool holdsToDefinitions() const;
     void settleAll(std::size_t pullsPerQuantity);
     bool polish();
+    bool isNear(Quantity quantity) const;
     void rebuild();
 
     void setAsideLatest(Quantity quantity, std::span<const LinearTerm> terms);

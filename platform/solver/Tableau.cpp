@@ -236,7 +236,8 @@ void Tableau::evaluate(Quantity quantity) {
     double value = 0;
     for (const Input& input : cell.formula)
         value += input.coefficient * cells_[input.quantity].value;
-    if (std::abs(value - cell.value) > negligibleChange)
+    // A value that is not a number yet is replaced as well.
+    if (!(std::abs(value - cell.value) <= negligibleChange))
         setValue(quantity, value);
 }
 
