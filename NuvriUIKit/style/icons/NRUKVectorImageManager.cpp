@@ -76,12 +76,12 @@ Ref<NSImage> NRUKVectorImageManager::image(const NRUKVectorImage& image, const R
         return this->image(*variant, {.ignoreCached = request.ignoreCached, .storeToCache = request.storeToCache});
     }
 
-    std::string key = icons::cacheKey(image.name(), canvas, image.scaleStroke(), colors);
-    if (auto cached = request.ignoreCached ? nullptr : cachedImage(key))
+    icons::writeCacheKey(key_, image.name(), canvas, image.scaleStroke(), colors);
+    if (auto cached = request.ignoreCached ? nullptr : cachedImage(key_))
         return cached;
     auto rendered = render(image, canvas, colors);
     if (request.storeToCache)
-        store(std::move(key), rendered);
+        store(key_, rendered);
     return rendered;
 }
 

@@ -52,6 +52,8 @@ private:
 
     std::unordered_map<std::string, Weak<NSImage>> cache_;
     std::size_t sizeForNextSweep_ = 0;
+    /// The key of the latest request, whose room serves the next one.
+    std::string key_;
 };
 
 /// The shared manager's rendering of `image`, on its own canvas and in its own colours.

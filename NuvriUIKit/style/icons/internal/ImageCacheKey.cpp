@@ -4,8 +4,10 @@
 #include "platform/graphics/NSColor.h"
 
 #include <bit>
+#include <charconv>
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
@@ -13,15 +15,21 @@
 namespace NuvriUIKit::icons {
 namespace {
 
-// Room for the name, the canvas and a few themed colours.
-constexpr std::size_t usualKeyLength = 256;
-
-// Every bit of a value as sixteen hexadecimal digits: two colours share a text only if they are equal.
+// Every bit of a value as sixteen hexadecimal digits: two colours share a text only if they are equal. A check box
+// asks for a dozen keys, so the digits go in at once.
 template <class Value> void appendHex(std::string& key, const Value& value) {
     constexpr std::string_view digits = "0123456789abcdef";
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int shift = 60; shift >= 0; shift -= 4)
-        key += digits[bits >> shift & 0xF];
+    auto bits = std::bit_cast<std::uint64_t>(value);
+    char text[16];
+    for (int index = 15; index >= 0; --index, bits >>= 4)
+        text[index] = digits[bits & 0xF];
+    key.append(text, sizeof text);
+}
+
+void appendNumber(std::string& key, int number, std::string_view suffix) {
+    char text[16];
+    const auto end = std::to_chars(std::begin(text), std::end(text), number).ptr;
+    key.append(text, end).append(suffix);
 }
 
 void appendColor(std::string& key, const NSColor* color) {
@@ -51,7 +59,7 @@ void appendCanvas(std::string& key, const NRUKVectorImage::Canvas& canvas) {
         {canvas.rotation.normalized().degrees, "_"},
     };
     for (const auto& [number, suffix] : numbers)
-        key.append(std::to_string(number)).append(suffix);
+        appendNumber(key, number, suffix);
     key += canvas.flipX ? "fx_" : "";
     key += canvas.flipY ? "fy_" : "";
     key += canvas.ignoreInvertedInterface ? "_nortl_" : "_";
@@ -62,8 +70,13 @@ void appendCanvas(std::string& key, const NRUKVectorImage::Canvas& canvas) {
 std::string cacheKey(std::string_view name, const NRUKVectorImage::Canvas& canvas, bool scaleStroke,
                      const NRUKVectorImage::Colors& colors) {
     std::string key;
-    key.reserve(usualKeyLength);
-    key.append(name).push_back('_');
+    writeCacheKey(key, name, canvas, scaleStroke, colors);
+    return key;
+}
+
+void writeCacheKey(std::string& key, std::string_view name, const NRUKVectorImage::Canvas& canvas, bool scaleStroke,
+                   const NRUKVectorImage::Colors& colors) {
+    key.assign(name).push_back('_');
     appendCanvas(key, canvas);
     key += scaleStroke ? "_ss_" : "_";
     std::string_view separator;
@@ -71,7 +84,6 @@ std::string cacheKey(std::string_view name, const NRUKVectorImage::Canvas& canva
         key += std::exchange(separator, "_");
         appendColor(key, color.get());
     }
-    return key;
 }
 
 }  // namespace NuvriUIKit::icons
