@@ -3,9 +3,11 @@
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "platform/graphics/NSColor.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <iterator>
 #include <string_view>
@@ -15,14 +17,24 @@
 namespace NuvriUIKit::icons {
 namespace {
 
-// Every bit of a value as sixteen hexadecimal digits: two colours share a text only if they are equal. A check box
-// asks for a dozen keys, so the digits go in at once.
-template <class Value> void appendHex(std::string& key, const Value& value) {
+// The two hexadecimal digits of every byte.
+constexpr auto byteDigits = [] {
     constexpr std::string_view digits = "0123456789abcdef";
+    std::array<char, 512> pairs{};
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        pairs[2 * byte] = digits[byte >> 4];
+        pairs[2 * byte + 1] = digits[byte & 0xF];
+    }
+    return pairs;
+}();
+
+// Every bit of a value as sixteen hexadecimal digits: two colours share a text only if they are equal. A check box
+// asks for a dozen keys, so the digits go in two at a time and are appended at once.
+template <class Value> void appendHex(std::string& key, const Value& value) {
     auto bits = std::bit_cast<std::uint64_t>(value);
     char text[16];
-    for (int index = 15; index >= 0; --index, bits >>= 4)
-        text[index] = digits[bits & 0xF];
+    for (int index = 14; index >= 0; index -= 2, bits >>= 8)
+        std::memcpy(text + index, &byteDigits[2 * (bits & 0xFF)], 2);
     key.append(text, sizeof text);
 }
 
