@@ -65,7 +65,8 @@ private:
     void updateShadow();
 
     Ref<Style> style_;
-    Ref<CALayer> fillsLayer_;
+    /// One for each fill, in the same order.
+    std::vector<Ref<CALayer>> fillLayers_;
     std::vector<NRUKFill> fills_;
 };
 
