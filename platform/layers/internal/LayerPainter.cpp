@@ -4,6 +4,7 @@
 #include "platform/layers/internal/LayerExtras.h"
 
 #include <algorithm>
+#include <optional>
 #include <typeinfo>
 
 namespace NuvriUIKit {
@@ -17,8 +18,47 @@ Ref<CALayer> artistOf(CALayer& layer) {
     return copy && typeid(*copy) == typeid(layer) ? copy : &layer;
 }
 
-bool isBlank(const Bitmap& bitmap) {
-    return std::ranges::all_of(bitmap.pixels(), [](std::uint32_t pixel) { return pixel == 0; });
+// Clear pixels kept around the marks, so that the edge that a stretched bitmap pads out is clear as before.
+constexpr int clearMargin = 4;
+
+/// The rows and columns that hold marks, from the top left, and a clear margin; none for a blank bitmap.
+struct Marks {
+    int left, top, right, bottom;
+};
+
+std::optional<Marks> marksOf(const Bitmap& bitmap) {
+    const int width = bitmap.pixelWidth(), height = bitmap.pixelHeight();
+    const auto pixels = bitmap.pixels();
+    Marks marks{width, height, 0, 0};
+    for (int row = 0; row < height; ++row) {
+        const auto line = pixels.subspan(std::size_t(row) * std::size_t(width), std::size_t(width));
+        const auto first = std::ranges::find_if(line, [](std::uint32_t pixel) { return pixel != 0; });
+        if (first == line.end())
+            continue;
+        const auto last =
+            std::ranges::find_if(line.rbegin(), line.rend(), [](std::uint32_t pixel) { return pixel != 0; });
+        marks.left = std::min(marks.left, int(first - line.begin()));
+        marks.right = std::max(marks.right, int(line.rend() - last));
+        marks.top = std::min(marks.top, row);
+        marks.bottom = row + 1;
+    }
+    if (marks.bottom == 0)
+        return std::nullopt;
+    return Marks{std::max(marks.left - clearMargin, 0), std::max(marks.top - clearMargin, 0),
+                 std::min(marks.right + clearMargin, width), std::min(marks.bottom + clearMargin, height)};
+}
+
+Ref<Bitmap> cutOut(const Bitmap& bitmap, const Marks& marks) {
+    const int width = marks.right - marks.left, height = marks.bottom - marks.top;
+    auto part = Bitmap::withPixelSize({width, height}, bitmap.scale());
+    const auto from = bitmap.pixels();
+    const auto to = part->pixels();
+    for (int row = 0; row < height; ++row) {
+        const std::size_t start =
+            std::size_t(marks.top + row) * std::size_t(bitmap.pixelWidth()) + std::size_t(marks.left);
+        std::ranges::copy(from.subspan(start, std::size_t(width)), to.begin() + std::ptrdiff_t(row) * width);
+    }
+    return part;
 }
 
 }  // namespace
@@ -120,7 +160,17 @@ void LayerPainter::drawContents(CALayer& layer) {
     const Ref<Bitmap> bitmap = before->render([&](CGContext& context) { artistOf(layer)->draw(context); });
 
     if (Picture* picture = cache_.find(layer, Kind::contents)) {
-        picture->bitmap = isBlank(*bitmap) ? nullptr : bitmap;
+        // A label is often far wider than its text: only the marked part keeps its pixels.
+        const auto marks = marksOf(*bitmap);
+        picture->bitmap = marks ? bitmap : nullptr;
+        picture->partOffset = {};
+        picture->wholeSize.reset();
+        if (marks &&
+            (marks->right - marks->left < bitmap->pixelWidth() || marks->bottom - marks->top < bitmap->pixelHeight())) {
+            picture->bitmap = cutOut(*bitmap, *marks);
+            picture->partOffset = {marks->left, marks->top};
+            picture->wholeSize = bitmap->pixelSize();
+        }
         picture->isStale = false;
         picture->wasDrawn = true;
     }
