@@ -137,9 +137,8 @@ public:
     /// Stretches the bitmap over `rect`, with its top row at the maximum y.
     void draw(const Bitmap& bitmap, const CGRect& rect);
 
-    /// Draws `part` as the piece at `offset` of a bitmap of `whole` pixels that is stretched over `rect`. A part whose
-    /// edges are clear, but for those it shares with the whole, shows exactly as the whole would if it were clear
-    /// around the part.
+    /// Draws `part` as the piece at `offset` of a bitmap of `whole` pixels that is stretched over `rect`, exactly as
+    /// that bitmap would show if it were clear around the part.
     void draw(const Bitmap& part, PixelPoint offset, PixelSize whole, const CGRect& rect);
 
 private:

@@ -18,10 +18,7 @@ Ref<CALayer> artistOf(CALayer& layer) {
     return copy && typeid(*copy) == typeid(layer) ? copy : &layer;
 }
 
-// Clear pixels kept around the marks, so that the edge that a stretched bitmap pads out is clear as before.
-constexpr int clearMargin = 4;
-
-/// The rows and columns that hold marks, from the top left, and a clear margin; none for a blank bitmap.
+/// The rows and columns that hold marks, from the top left; none for a blank bitmap.
 struct Marks {
     int left, top, right, bottom;
 };
@@ -44,8 +41,7 @@ std::optional<Marks> marksOf(const Bitmap& bitmap) {
     }
     if (marks.bottom == 0)
         return std::nullopt;
-    return Marks{std::max(marks.left - clearMargin, 0), std::max(marks.top - clearMargin, 0),
-                 std::min(marks.right + clearMargin, width), std::min(marks.bottom + clearMargin, height)};
+    return marks;
 }
 
 Ref<Bitmap> cutOut(const Bitmap& bitmap, const Marks& marks) {

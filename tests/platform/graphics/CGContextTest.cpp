@@ -183,7 +183,7 @@ TEST_P(CGContextTest, PartialRepaintEqualsAFullOne) {
     EXPECT_LE(bitmap->maximumDifference(*render(scene)), 1);
 }
 
-TEST_P(CGContextTest, APartWithClearEdgesDrawsExactlyAsItsWholeUnderAnyTransform) {
+TEST_P(CGContextTest, APartDrawsExactlyAsTheClearWholeAroundItUnderAnyTransform) {
     const CGFloat scale = GetParam();
     const auto whole = make<Bitmap>(CGSize{20, 12}, scale);
     {
