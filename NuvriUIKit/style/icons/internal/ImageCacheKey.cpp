@@ -3,6 +3,7 @@
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "platform/graphics/NSColor.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -44,8 +45,12 @@ void appendNumber(std::string& key, int number, std::string_view suffix) {
     key.append(text, end).append(suffix);
 }
 
+bool isPlain(const NSColor* color) {
+    return color && typeid(*color) == typeid(NSColor);
+}
+
 void appendColor(std::string& key, const NSColor* color) {
-    if (color && typeid(*color) == typeid(NSColor)) {
+    if (isPlain(color)) {
         const auto [red, green, blue, alpha] = color->cgColor();
         for (const CGFloat component : {red, green, blue, alpha})
             appendHex(key, component);
@@ -77,7 +82,34 @@ void appendCanvas(std::string& key, const NRUKVectorImage::Canvas& canvas) {
     key += canvas.ignoreInvertedInterface ? "_nortl_" : "_";
 }
 
+// The rules of `appendColor`, and no looser: a plain colour's digits, a "T" and an "X" never spell alike.
+bool spellAlike(const NSColor* first, const NSColor* second) {
+    if (first == second)
+        return true;
+    if (!first || !second)
+        return false;
+    if (isPlain(first) || isPlain(second)) {
+        if (!isPlain(first) || !isPlain(second))
+            return false;
+        const auto [red, green, blue, alpha] = first->cgColor();
+        const auto [otherRed, otherGreen, otherBlue, otherAlpha] = second->cgColor();
+        const auto bits = [](CGFloat component) { return std::bit_cast<std::uint64_t>(component); };
+        return bits(red) == bits(otherRed) && bits(green) == bits(otherGreen) && bits(blue) == bits(otherBlue) &&
+               bits(alpha) == bits(otherAlpha);
+    }
+    const auto* themed = as<const NRUKThemedColor>(first);
+    const auto* otherThemed = as<const NRUKThemedColor>(second);
+    return themed && otherThemed && spellAlike(themed->anyColor().get(), otherThemed->anyColor().get()) &&
+           spellAlike(themed->darkColor().get(), otherThemed->darkColor().get());
+}
+
 }  // namespace
+
+bool spellAlike(const NRUKVectorImage::Colors& first, const NRUKVectorImage::Colors& second) {
+    return std::ranges::equal(first, second, [](const Ref<NSColor>& color, const Ref<NSColor>& other) {
+        return spellAlike(color.get(), other.get());
+    });
+}
 
 std::string cacheKey(std::string_view name, const NRUKVectorImage::Canvas& canvas, bool scaleStroke,
                      const NRUKVectorImage::Colors& colors) {

@@ -17,4 +17,7 @@ std::string cacheKey(std::string_view name, const NRUKVectorImage::Canvas& canva
 void writeCacheKey(std::string& key, std::string_view name, const NRUKVectorImage::Canvas& canvas, bool scaleStroke,
                    const NRUKVectorImage::Colors& colors);
 
+/// Whether two lists of colours spell the same part of a key, found without spelling either.
+bool spellAlike(const NRUKVectorImage::Colors& first, const NRUKVectorImage::Colors& second);
+
 }  // namespace NuvriUIKit::icons
