@@ -73,7 +73,7 @@ void fillWithGradient(Canvas& canvas, const CGGradient& gradient, CairoOwner<cai
     });
 }
 
-/// None where the bitmap cannot be placed.
+/// Paints the bitmap within the outline, through a transform from its pixels to the device.
 Canvas::Painter bitmapPainter(const Bitmap& bitmap, const CGAffineTransform& transform, const CGPath& outline) {
     return [&bitmap, transform, outline](cairo_t* cairo, CGFloat alpha) {
         setPath(cairo, outline);
@@ -90,10 +90,10 @@ Canvas::Painter bitmapPainter(const Bitmap& bitmap, const CGAffineTransform& tra
 /// point can tell.
 bool movesByWholePixels(const CGAffineTransform& transform) {
     constexpr CGFloat tolerance = 1e-9;
-    const auto isWhole = [](CGFloat value) { return std::abs(value - std::round(value)) < tolerance; };
-    return isWhole(transform.a) && isWhole(transform.d) && std::abs(std::abs(transform.a) - 1) < tolerance &&
-           std::abs(std::abs(transform.d) - 1) < tolerance && std::abs(transform.b) < tolerance &&
-           std::abs(transform.c) < tolerance && isWhole(transform.tx) && isWhole(transform.ty);
+    const auto isNear = [](CGFloat value, CGFloat goal) { return std::abs(value - goal) < tolerance; };
+    return isNear(std::abs(transform.a), 1) && isNear(std::abs(transform.d), 1) && isNear(transform.b, 0) &&
+           isNear(transform.c, 0) && isNear(transform.tx, std::round(transform.tx)) &&
+           isNear(transform.ty, std::round(transform.ty));
 }
 
 /// A bitmap of `whole` pixels, clear but for `part` at `offset`.

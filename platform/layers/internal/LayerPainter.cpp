@@ -4,7 +4,10 @@
 #include "platform/layers/internal/LayerExtras.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <optional>
+#include <span>
 #include <typeinfo>
 
 namespace NuvriUIKit {
@@ -23,19 +26,37 @@ struct Marks {
     int left, top, right, bottom;
 };
 
+// Most pixels that a label leaves are clear, so the scan asks of whole stretches whether any pixel in them is marked,
+// eight at a time.
+bool isClear(std::span<const std::uint32_t> pixels) {
+    constexpr std::size_t stride = 8;
+    std::size_t index = 0;
+    for (; index + stride <= pixels.size(); index += stride) {
+        std::uint64_t words[stride / 2];
+        std::memcpy(words, pixels.data() + index, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) != 0)
+            return false;
+    }
+    return std::ranges::all_of(pixels.subspan(index), [](std::uint32_t pixel) { return pixel == 0; });
+}
+
 std::optional<Marks> marksOf(const Bitmap& bitmap) {
     const int width = bitmap.pixelWidth(), height = bitmap.pixelHeight();
     const auto pixels = bitmap.pixels();
+    const auto isMarked = [](std::uint32_t pixel) { return pixel != 0; };
     Marks marks{width, height, 0, 0};
     for (int row = 0; row < height; ++row) {
         const auto line = pixels.subspan(std::size_t(row) * std::size_t(width), std::size_t(width));
-        const auto first = std::ranges::find_if(line, [](std::uint32_t pixel) { return pixel != 0; });
-        if (first == line.end())
+        if (isClear(line))
             continue;
-        const auto last =
-            std::ranges::find_if(line.rbegin(), line.rend(), [](std::uint32_t pixel) { return pixel != 0; });
-        marks.left = std::min(marks.left, int(first - line.begin()));
-        marks.right = std::max(marks.right, int(line.rend() - last));
+        // Only what lies beyond the marks found so far can widen them.
+        const auto head = line.first(std::size_t(marks.left));
+        if (!isClear(head))
+            marks.left = int(std::ranges::find_if(head, isMarked) - head.begin());
+        const auto tail = line.subspan(std::size_t(std::max(marks.right, marks.left)));
+        if (!isClear(tail))
+            marks.right = int(line.size() -
+                              std::size_t(std::ranges::find_if(line.rbegin(), line.rend(), isMarked) - line.rbegin()));
         marks.top = std::min(marks.top, row);
         marks.bottom = row + 1;
     }
