@@ -1,5 +1,6 @@
 #include "NuvriUIKit/foundation/views/NRUKFillView.h"
 
+#include "NuvriUIKit/foundation/shapes/NRUKNSView+Layers.h"
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+Control.h"
 #include "NuvriUIKit/style/tokens/NRUKComponentTypeSettings+NRUKStackButton.h"
 #include "platform/graphics/NSShadow.h"
@@ -48,9 +49,10 @@ std::optional<NSShadow> viewShadow(const NRUKShadowSettings& settings) {
 
 }  // namespace
 
-NRUKFillView::NRUKFillView(CGRect frame) : NSView(frame) {
+NRUKFillView::NRUKFillView(CGRect frame) : NSView(frame), fillsLayer_(make<CALayer>()) {
     setTranslatesAutoresizingMaskIntoConstraints(false);
     layer().setMasksToBounds(true);
+    addAutosizableLayer(*this, fillsLayer_);
 }
 
 void NRUKFillView::init(const Colored& look) {
@@ -78,7 +80,7 @@ void NRUKFillView::setFills(std::vector<NRUKFill> fills) {
     fills_ = std::move(fills);
 
     // A button gets new fills at every hover, nearly always of the kinds that it had.
-    if (!std::ranges::equal(fillLayers_, fills_, canShow))
+    if (!std::ranges::equal(fillsLayer_->sublayers(), fills_, canShow))
         rebuildLayers();
     const CATransaction::WithoutActions atOnce;
     updateFillLayers();
@@ -111,6 +113,7 @@ void NRUKFillView::apply(NRUKComponentType::Container::Style containerStyle, NRU
 
 void NRUKFillView::updateLayer() {
     const CATransaction::WithoutActions atOnce;
+    fillsLayer_->setFrame(layer().bounds());
     updateFillLayers();
 
     const Style& look = style();
@@ -125,23 +128,20 @@ CGFloat NRUKFillView::cornerRadius() {
     return style().corner().radiusForFrame(bounds());
 }
 
-// The fills lie at the bottom of the view's own layer, under whatever a subclass or the subviews add.
 void NRUKFillView::rebuildLayers() {
-    for (const auto& fillLayer : std::exchange(fillLayers_, {}))
-        fillLayer->removeFromSuperlayer();
+    fillsLayer_->setSublayers({});
     for (const NRUKFill& fill : fills_) {
         const Ref fillLayer = makeLayer(fill);
 
         // So that the fill keeps step with a frame that animates.
         setAutosizable(*fillLayer);
-        layer().insertSublayer(fillLayer, fillLayers_.size());
-        fillLayers_.push_back(fillLayer);
+        fillsLayer_->addSublayer(fillLayer);
     }
 }
 
 void NRUKFillView::updateFillLayers() {
     for (std::size_t index = 0; index < fills_.size(); ++index) {
-        CALayer& fillLayer = *fillLayers_[index];
+        CALayer& fillLayer = *fillsLayer_->sublayers()[index];
         fillLayer.setFrame(bounds());
         fillLayer.setCornerRadius(cornerRadius());
         fillLayer.setMaskedCorners(style().cornerMask());

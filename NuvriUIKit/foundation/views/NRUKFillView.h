@@ -65,8 +65,7 @@ private:
     void updateShadow();
 
     Ref<Style> style_;
-    /// One for each fill, in the same order.
-    std::vector<Ref<CALayer>> fillLayers_;
+    Ref<CALayer> fillsLayer_;
     std::vector<NRUKFill> fills_;
 };
 

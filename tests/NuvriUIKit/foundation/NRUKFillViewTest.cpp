@@ -88,11 +88,11 @@ TEST_F(FillViewTest, RestylingKeepsItsLayersAndRepaintsOnlyForAChange) {
         return ui.record().frames - frames;
     };
     restyle(NRUKStatefulViewStates::normal);
-    const auto layers = view->layer().sublayers();
+    const auto layers = view->layer().sublayers().front()->sublayers();
 
     EXPECT_EQ(restyle(NRUKStatefulViewStates::normal), 0);
     EXPECT_EQ(restyle(NRUKStatefulViewStates::hover), 1);
-    EXPECT_EQ(view->layer().sublayers(), layers);
+    EXPECT_EQ(view->layer().sublayers().front()->sublayers(), layers);
 }
 
 TEST_F(FillViewTest, RoundsTheMaskedCornersAndCutsSubviewsToThem) {
