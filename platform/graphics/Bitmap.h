@@ -17,6 +17,14 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+/// Counted from the top left pixel.
+struct PixelPoint {
+    int x{};
+    int y{};
+
+    bool operator==(const PixelPoint&) const = default;
+};
+
 /// Pixels in memory, `scale` of them to the point and clear at first. Draw into them with a `CGContext`.
 class Bitmap final : public NSObject {
 public:

@@ -73,15 +73,8 @@ void fillWithGradient(Canvas& canvas, const CGGradient& gradient, CairoOwner<cai
     });
 }
 
-/// None where the bitmap cannot be placed.
-Canvas::Painter bitmapPainter(const Bitmap& bitmap, const CGRect& rect, const CGAffineTransform& toDevice) {
-    const CGRect pixels{0, 0, CGFloat(bitmap.pixelWidth()), CGFloat(bitmap.pixelHeight())};
-    const CGAffineTransform transform = CGAffineTransform::flipping(pixels)
-                                            .concatenating(CGAffineTransform::mapping(pixels, rect))
-                                            .concatenating(toDevice);
-    const CGPath outline = CGPath::rect(rect).transformed(toDevice);
-    if (bitmap.isEmpty() || !transform.isInvertible() || !outline.isFinite())
-        return nullptr;
+/// Paints the bitmap within the outline, through a transform from its pixels to the device.
+Canvas::Painter bitmapPainter(const Bitmap& bitmap, const CGAffineTransform& transform, const CGPath& outline) {
     return [&bitmap, transform, outline](cairo_t* cairo, CGFloat alpha) {
         setPath(cairo, outline);
         cairo_clip(cairo);
@@ -91,6 +84,29 @@ Canvas::Painter bitmapPainter(const Bitmap& bitmap, const CGRect& rect, const CG
         cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
         cairo_paint_with_alpha(cairo, alpha);
     };
+}
+
+/// Whether the transform takes each pixel onto one pixel of the device, upright or flipped, as far as Cairo's fixed
+/// point can tell.
+bool movesByWholePixels(const CGAffineTransform& transform) {
+    constexpr CGFloat tolerance = 1e-9;
+    const auto isNear = [](CGFloat value, CGFloat goal) { return std::abs(value - goal) < tolerance; };
+    return isNear(std::abs(transform.a), 1) && isNear(std::abs(transform.d), 1) && isNear(transform.b, 0) &&
+           isNear(transform.c, 0) && isNear(transform.tx, std::round(transform.tx)) &&
+           isNear(transform.ty, std::round(transform.ty));
+}
+
+/// A bitmap of `whole` pixels, clear but for `part` at `offset`.
+Ref<Bitmap> wholeAround(const Bitmap& part, PixelPoint offset, PixelSize whole) {
+    auto bitmap = Bitmap::withPixelSize(whole, part.scale());
+    const auto from = part.pixels();
+    const auto to = bitmap->pixels();
+    for (int row = 0; row < part.pixelHeight(); ++row) {
+        const auto line =
+            from.subspan(std::size_t(row) * std::size_t(part.pixelWidth()), std::size_t(part.pixelWidth()));
+        std::ranges::copy(line, to.begin() + std::ptrdiff_t(offset.y + row) * whole.width + offset.x);
+    }
+    return bitmap;
 }
 
 }  // namespace
@@ -302,13 +318,39 @@ void CGContext::drawRadialGradient(const CGGradient& gradient, CGPoint center, C
 }
 
 void CGContext::draw(const Bitmap& bitmap, const CGRect& rect) {
-    if (&bitmap == &canvas_->target()) {
-        draw(*bitmap.copy(), rect);
+    draw(bitmap, {}, bitmap.pixelSize(), rect);
+}
+
+// Moved by whole pixels, a part shows exactly as its whole would. Any other transform samples the whole, which is
+// made for the purpose, since a smaller bitmap would be sampled by other rules at its edges.
+void CGContext::draw(const Bitmap& part, PixelPoint offset, PixelSize whole, const CGRect& rect) {
+    if (&part == &canvas_->target()) {
+        draw(*part.copy(), offset, whole, rect);
         return;
     }
-    const CGAffineTransform& transform = canvas_->state().transform;
-    if (const auto paint = bitmapPainter(bitmap, rect, transform))
-        canvas_->draw(transform.apply(rect), paint);
+    if (part.isEmpty())
+        return;
+    const CGAffineTransform& toDevice = canvas_->state().transform;
+    const CGRect wholePixels{0, 0, CGFloat(whole.width), CGFloat(whole.height)};
+    CGAffineTransform transform = CGAffineTransform::flipping(wholePixels)
+                                      .concatenating(CGAffineTransform::mapping(wholePixels, rect))
+                                      .concatenating(toDevice);
+    const CGPath outline = CGPath::rect(rect).transformed(toDevice);
+    if (!transform.isInvertible() || !outline.isFinite())
+        return;
+    if (part.pixelSize() == whole) {
+        canvas_->draw(toDevice.apply(rect), bitmapPainter(part, transform, outline));
+    } else if (movesByWholePixels(transform)) {
+        // All around the part is clear, and Cairo takes a quicker road for a bitmap that covers all that it fills.
+        const CGRect partPixels{CGFloat(offset.x), CGFloat(offset.y), CGFloat(part.pixelWidth()),
+                                CGFloat(part.pixelHeight())};
+        const CGPath partOutline = CGPath::rect(partPixels).transformed(transform);
+        transform = CGAffineTransform::translation(offset.x, offset.y).concatenating(transform);
+        canvas_->draw(toDevice.apply(rect), bitmapPainter(part, transform, partOutline));
+    } else {
+        const Ref<Bitmap> bitmap = wholeAround(part, offset, whole);
+        canvas_->draw(toDevice.apply(rect), bitmapPainter(*bitmap, transform, outline));
+    }
 }
 
 void drawWithCairo(CGContext& context, const CGRect& bounds, const std::function<void(cairo_t*)>& paint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/graphics/Bitmap.h"
 #include "platform/graphics/CGColor.h"
 #include "platform/graphics/CGPath.h"
 
@@ -9,7 +10,6 @@
 
 namespace NuvriUIKit {
 
-class Bitmap;
 class Canvas;
 class Region;
 struct CGGradient;
@@ -136,6 +136,10 @@ public:
 
     /// Stretches the bitmap over `rect`, with its top row at the maximum y.
     void draw(const Bitmap& bitmap, const CGRect& rect);
+
+    /// Draws `part` as the piece at `offset` of a bitmap of `whole` pixels that is stretched over `rect`, exactly as
+    /// that bitmap would show if it were clear around the part.
+    void draw(const Bitmap& part, PixelPoint offset, PixelSize whole, const CGRect& rect);
 
 private:
     friend Canvas& canvasOf(CGContext& context);

@@ -76,13 +76,53 @@ Ref<NSImage> NRUKVectorImageManager::image(const NRUKVectorImage& image, const R
         return this->image(*variant, {.ignoreCached = request.ignoreCached, .storeToCache = request.storeToCache});
     }
 
-    std::string key = icons::cacheKey(image.name(), canvas, image.scaleStroke(), colors);
-    if (auto cached = request.ignoreCached ? nullptr : cachedImage(key))
+    // A control asks for the same few images again and again, and finding them among the recent requests spares
+    // spelling out their keys.
+    Recent* known = findRecent(image, canvas, colors);
+    if (known && !request.ignoreCached)
+        if (auto found = known->image.lock())
+            return found;
+
+    icons::writeCacheKey(key_, image.name(), canvas, image.scaleStroke(), colors);
+    if (auto cached = request.ignoreCached ? nullptr : cachedImage(key_)) {
+        remember(known, image, canvas, colors, cached);
         return cached;
+    }
     auto rendered = render(image, canvas, colors);
-    if (request.storeToCache)
-        store(std::move(key), rendered);
+    if (request.storeToCache) {
+        store(key_, rendered);
+        remember(known, image, canvas, colors, rendered);
+    }
     return rendered;
+}
+
+// Requests alike here have equal keys, so a recent one finds what the cache holds for its key. Controls ask in the
+// same order each time, so the search starts after the last one found.
+NRUKVectorImageManager::Recent* NRUKVectorImageManager::findRecent(const NRUKVectorImage& image,
+                                                                   const NRUKVectorImage::Canvas& canvas,
+                                                                   const NRUKVectorImage::Colors& colors) {
+    for (std::size_t step = 1; step <= recent_.size(); ++step) {
+        const std::size_t index = (lastFound_ + step) % recent_.size();
+        const Recent& recent = recent_[index];
+        if (recent.scaleStroke == image.scaleStroke() && recent.canvas == canvas && recent.name == image.name() &&
+            icons::spellAlike(recent.colors, colors)) {
+            lastFound_ = index;
+            return &recent_[index];
+        }
+    }
+    return nullptr;
+}
+
+void NRUKVectorImageManager::remember(Recent* known, const NRUKVectorImage& image,
+                                      const NRUKVectorImage::Canvas& canvas, const NRUKVectorImage::Colors& colors,
+                                      const Ref<NSImage>& found) {
+    if (!known) {
+        lastFound_ = nextRecent_;
+        known = &recent_[nextRecent_];
+        nextRecent_ = (nextRecent_ + 1) % recent_.size();
+        *known = {image.name(), canvas, image.scaleStroke(), colors, nullptr};
+    }
+    known->image = found;
 }
 
 Ref<NSImage> NRUKVectorImageManager::image(const NRUKVectorImage& image, int width, int height,

@@ -4,6 +4,7 @@
 #include "platform/core/NSObject.h"
 #include "platform/graphics/Geometry.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -45,13 +46,32 @@ public:
     std::size_t cacheSize() const { return cache_.size(); }
 
 private:
+    /// A recent request and the image it found, which are looked at before a key is spelled out.
+    struct Recent {
+        std::string name;
+        NRUKVectorImage::Canvas canvas;
+        bool scaleStroke = false;
+        NRUKVectorImage::Colors colors;
+        Weak<NSImage> image;
+    };
+
     NRUKVectorImageManager() = default;
 
     Ref<NSImage> cachedImage(const std::string& key) const;
     void store(std::string key, const Ref<NSImage>& image);
+    Recent* findRecent(const NRUKVectorImage& image, const NRUKVectorImage::Canvas& canvas,
+                       const NRUKVectorImage::Colors& colors);
+    void remember(Recent* known, const NRUKVectorImage& image, const NRUKVectorImage::Canvas& canvas,
+                  const NRUKVectorImage::Colors& colors, const Ref<NSImage>& found);
 
     std::unordered_map<std::string, Weak<NSImage>> cache_;
     std::size_t sizeForNextSweep_ = 0;
+    /// The key of the latest request, whose room serves the next one.
+    std::string key_;
+    /// As many requests as a few check boxes make, replaced in turn.
+    std::array<Recent, 16> recent_;
+    std::size_t nextRecent_ = 0;
+    std::size_t lastFound_ = 0;
 };
 
 /// The shared manager's rendering of `image`, on its own canvas and in its own colours.

@@ -4,6 +4,10 @@
 #include "platform/layers/internal/LayerExtras.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <span>
 #include <typeinfo>
 
 namespace NuvriUIKit {
@@ -17,8 +21,61 @@ Ref<CALayer> artistOf(CALayer& layer) {
     return copy && typeid(*copy) == typeid(layer) ? copy : &layer;
 }
 
-bool isBlank(const Bitmap& bitmap) {
-    return std::ranges::all_of(bitmap.pixels(), [](std::uint32_t pixel) { return pixel == 0; });
+/// The rows and columns that hold marks, from the top left; none for a blank bitmap.
+struct Marks {
+    int left, top, right, bottom;
+};
+
+// Most pixels that a label leaves are clear, so the scan asks of whole stretches whether any pixel in them is marked,
+// eight at a time.
+bool isClear(std::span<const std::uint32_t> pixels) {
+    constexpr std::size_t stride = 8;
+    std::size_t index = 0;
+    for (; index + stride <= pixels.size(); index += stride) {
+        std::uint64_t words[stride / 2];
+        std::memcpy(words, pixels.data() + index, sizeof words);
+        if ((words[0] | words[1] | words[2] | words[3]) != 0)
+            return false;
+    }
+    return std::ranges::all_of(pixels.subspan(index), [](std::uint32_t pixel) { return pixel == 0; });
+}
+
+std::optional<Marks> marksOf(const Bitmap& bitmap) {
+    const int width = bitmap.pixelWidth(), height = bitmap.pixelHeight();
+    const auto pixels = bitmap.pixels();
+    const auto isMarked = [](std::uint32_t pixel) { return pixel != 0; };
+    Marks marks{width, height, 0, 0};
+    for (int row = 0; row < height; ++row) {
+        const auto line = pixels.subspan(std::size_t(row) * std::size_t(width), std::size_t(width));
+        if (isClear(line))
+            continue;
+        // Only what lies beyond the marks found so far can widen them.
+        const auto head = line.first(std::size_t(marks.left));
+        if (!isClear(head))
+            marks.left = int(std::ranges::find_if(head, isMarked) - head.begin());
+        const auto tail = line.subspan(std::size_t(std::max(marks.right, marks.left)));
+        if (!isClear(tail))
+            marks.right = int(line.size() -
+                              std::size_t(std::ranges::find_if(line.rbegin(), line.rend(), isMarked) - line.rbegin()));
+        marks.top = std::min(marks.top, row);
+        marks.bottom = row + 1;
+    }
+    if (marks.bottom == 0)
+        return std::nullopt;
+    return marks;
+}
+
+Ref<Bitmap> cutOut(const Bitmap& bitmap, const Marks& marks) {
+    const int width = marks.right - marks.left, height = marks.bottom - marks.top;
+    auto part = Bitmap::withPixelSize({width, height}, bitmap.scale());
+    const auto from = bitmap.pixels();
+    const auto to = part->pixels();
+    for (int row = 0; row < height; ++row) {
+        const std::size_t start =
+            std::size_t(marks.top + row) * std::size_t(bitmap.pixelWidth()) + std::size_t(marks.left);
+        std::ranges::copy(from.subspan(start, std::size_t(width)), to.begin() + std::ptrdiff_t(row) * width);
+    }
+    return part;
 }
 
 }  // namespace
@@ -120,7 +177,17 @@ void LayerPainter::drawContents(CALayer& layer) {
     const Ref<Bitmap> bitmap = before->render([&](CGContext& context) { artistOf(layer)->draw(context); });
 
     if (Picture* picture = cache_.find(layer, Kind::contents)) {
-        picture->bitmap = isBlank(*bitmap) ? nullptr : bitmap;
+        // A label is often far wider than its text: only the marked part keeps its pixels.
+        const auto marks = marksOf(*bitmap);
+        picture->bitmap = marks ? bitmap : nullptr;
+        picture->partOffset = {};
+        picture->wholeSize.reset();
+        if (marks &&
+            (marks->right - marks->left < bitmap->pixelWidth() || marks->bottom - marks->top < bitmap->pixelHeight())) {
+            picture->bitmap = cutOut(*bitmap, *marks);
+            picture->partOffset = {marks->left, marks->top};
+            picture->wholeSize = bitmap->pixelSize();
+        }
         picture->isStale = false;
         picture->wasDrawn = true;
     }

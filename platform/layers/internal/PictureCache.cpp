@@ -82,7 +82,9 @@ void Picture::draw(CGContext& context) const {
         return;
     const CGContext::SavedState saved(context);
     context.concatenate({1, 0, 0, isFlipped ? -1.0 : 1.0, area.midX(), area.midY()});
-    context.draw(*bitmap, bitmap->bounds().offsetBy(-bitmap->size().width / 2, -bitmap->size().height / 2));
+    const PixelSize pixels = wholeSize.value_or(bitmap->pixelSize());
+    const CGSize size{pixels.width / bitmap->scale(), pixels.height / bitmap->scale()};
+    context.draw(*bitmap, partOffset, pixels, {{-size.width / 2, -size.height / 2}, size});
 }
 
 Picture& PictureCache::use(const CALayer& layer, Kind kind, const CGRect& place) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 namespace NuvriUIKit {
@@ -20,6 +21,10 @@ struct Picture {
 
     /// None when the drawing left no mark. A shadow's bitmap reaches beyond `area`, by the same margin on every side.
     Ref<Bitmap> bitmap;
+
+    /// When the bitmap holds only the marked part of what was drawn: where that part begins, and the size of the whole.
+    PixelPoint partOffset;
+    std::optional<PixelSize> wholeSize;
     CGFloat scale = 1;
     bool isFlipped = false;
     bool isStale = true;

@@ -145,5 +145,41 @@ TEST_F(NRUKVectorImageManagerTest, KeySpellsOutTheCanvasAndTellsAllColoursApart)
         EXPECT_TRUE(keys.insert(icons::cacheKey("a", {}, false, colors)).second) << &colors - lists;
 }
 
+// Requests are first looked for among the recent ones, which must find an image only where the keys agree.
+TEST_F(NRUKVectorImageManagerTest, ColoursSpellAlikeExactlyWhenTheirKeysAreEqual) {
+    const auto themed = [](Ref<NSColor> any, Ref<NSColor> dark) -> Ref<NSColor> {
+        return make<NRUKThemedColor>(any, dark);
+    };
+    const auto label = NSColor::labelColor();
+    const Icon::Colors lists[] = {
+        {},
+        {NSColor::red()},
+        {make<NSColor>(1, 0, 0)},
+        {make<NSColor>(std::nextafter(1.0, 0), 0, 0)},
+        {make<NSColor>(-0.0, 0, 0)},
+        {make<NSColor>(0, 0, 0)},
+        {NSColor::red(), NSColor::blue()},
+        {NSColor::blue(), NSColor::red()},
+        {themed(NSColor::red(), NSColor::blue())},
+        {themed(make<NSColor>(1, 0, 0), NSColor::blue())},
+        {themed(NSColor::red(), nullptr)},
+        {themed(themed(NSColor::red(), NSColor::blue()), NSColor::red())},
+        {label},
+        {label},
+        {NSColor::labelColor()->resolved()},
+    };
+    for (const auto& first : lists) {
+        for (const auto& second : lists) {
+            const bool equalKeys = icons::cacheKey("a", {}, false, first) == icons::cacheKey("a", {}, false, second);
+            EXPECT_EQ(icons::spellAlike(first, second), equalKeys) << &first - lists << " " << &second - lists;
+        }
+    }
+
+    const auto image = manager.image(*marker(), {.colors = Icon::Colors{themed(NSColor::red(), NSColor::blue())}});
+    EXPECT_EQ(manager.image(*marker(), {.colors = Icon::Colors{themed(make<NSColor>(1, 0, 0), NSColor::blue())}}),
+              image);
+    EXPECT_NE(manager.image(*marker(), {.colors = Icon::Colors{themed(NSColor::red(), NSColor::green())}}), image);
+}
+
 }  // namespace
 }  // namespace NuvriUIKit

@@ -183,6 +183,42 @@ TEST_P(CGContextTest, PartialRepaintEqualsAFullOne) {
     EXPECT_LE(bitmap->maximumDifference(*render(scene)), 1);
 }
 
+TEST_P(CGContextTest, APartDrawsExactlyAsTheClearWholeAroundItUnderAnyTransform) {
+    const CGFloat scale = GetParam();
+    const auto whole = make<Bitmap>(CGSize{20, 12}, scale);
+    {
+        CGContext own(*whole);
+        own.setFillColor(red);
+        own.fill(CGPath::ellipse({5, 3, 6.5, 5}));
+    }
+    const PixelPoint offset{int(3 * scale), int(2 * scale)};
+    const PixelSize size{int(10 * scale), int(8 * scale)};
+    const auto part = Bitmap::withPixelSize(size, scale);
+    for (int row = 0; row < size.height; ++row)
+        for (int column = 0; column < size.width; ++column)
+            part->pixels()[std::size_t(row * size.width + column)] = whole->pixel(offset.x + column, offset.y + row);
+
+    const CGAffineTransform transforms[] = {
+        CGAffineTransform::translation(7, 9),
+        CGAffineTransform::translation(7.3, 9.6),
+        CGAffineTransform::translation(20, 20).rotatedBy(0.7),
+        CGAffineTransform::translation(2, 30).scaledBy(1.7, -0.4),
+    };
+    for (const CGAffineTransform& transform : transforms) {
+        const auto drawn = [&](const auto& draw) {
+            return render([&](CGContext& own) {
+                own.concatenate(transform);
+                draw(own);
+            });
+        };
+        const auto fromWhole = drawn([&](CGContext& own) { own.draw(*whole, whole->bounds()); });
+        const auto fromPart =
+            drawn([&](CGContext& own) { own.draw(*part, offset, whole->pixelSize(), whole->bounds()); });
+        EXPECT_TRUE(fromPart->isEqual(*fromWhole)) << &transform - transforms;
+        EXPECT_GT(fromWhole->maximumDifference(*render([](CGContext&) {})), 200);
+    }
+}
+
 TEST_P(CGContextTest, GradientsRunBetweenTheirEndsAndRadialOnesAreEllipses) {
     context.drawLinearGradient(redToBlue(), {0, 10}, {0, 30});
     EXPECT_EQ(at(5, 2), red);

@@ -93,6 +93,26 @@ TEST_P(CompositorTest, DrawsATallLayerPieceByPieceAndKeepsNothingOfABlankOne) {
     EXPECT_LT(compositor->cachedPixelCount(), 100 * 1000 * GetParam() * GetParam());
 }
 
+TEST_P(CompositorTest, KeepsOnlyThePixelsAroundWhatALayerDrew) {
+    Artist artist;
+    artist.onDraw = [](CALayer&, CGContext& context) {
+        context.setFillColor(red);
+        context.fill(CGRect{300, 4, 12, 10});
+    };
+    auto& wide = add({-290, 30, 400, 20});
+    artist.adopt(wide);
+    EXPECT_TRUE(shows(15, 39, red));
+    EXPECT_TRUE(shows(9.5, 39, nothing));
+    EXPECT_TRUE(shows(22.5, 39, nothing));
+    const CGFloat scale = GetParam();
+    EXPECT_LT(compositor->cachedPixelCount(), std::size_t(30 * 30 * scale * scale));
+
+    wide.setFrame({-289.5, 30, 400, 20});
+    EXPECT_TRUE(shows(21.8, 39, red));
+    EXPECT_TRUE(shows(23, 39, nothing));
+    EXPECT_EQ(artist.draws, 1);
+}
+
 TEST_P(CompositorTest, ContentsMayOverflowTheBoundsUnlessTheLayerMasksToThem) {
     Artist artist;
     CGColor color = red;

@@ -3,9 +3,14 @@
 #include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "platform/graphics/NSColor.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
+#include <iterator>
 #include <string_view>
 #include <typeinfo>
 #include <utility>
@@ -13,19 +18,39 @@
 namespace NuvriUIKit::icons {
 namespace {
 
-// Room for the name, the canvas and a few themed colours.
-constexpr std::size_t usualKeyLength = 256;
-
-// Every bit of a value as sixteen hexadecimal digits: two colours share a text only if they are equal.
-template <class Value> void appendHex(std::string& key, const Value& value) {
+// The two hexadecimal digits of every byte.
+constexpr auto byteDigits = [] {
     constexpr std::string_view digits = "0123456789abcdef";
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int shift = 60; shift >= 0; shift -= 4)
-        key += digits[bits >> shift & 0xF];
+    std::array<char, 512> pairs{};
+    for (std::size_t byte = 0; byte < 256; ++byte) {
+        pairs[2 * byte] = digits[byte >> 4];
+        pairs[2 * byte + 1] = digits[byte & 0xF];
+    }
+    return pairs;
+}();
+
+// Every bit of a value as sixteen hexadecimal digits: two colours share a text only if they are equal. A check box
+// asks for a dozen keys, so the digits go in two at a time and are appended at once.
+template <class Value> void appendHex(std::string& key, const Value& value) {
+    auto bits = std::bit_cast<std::uint64_t>(value);
+    char text[16];
+    for (int index = 14; index >= 0; index -= 2, bits >>= 8)
+        std::memcpy(text + index, &byteDigits[2 * (bits & 0xFF)], 2);
+    key.append(text, sizeof text);
+}
+
+void appendNumber(std::string& key, int number, std::string_view suffix) {
+    char text[16];
+    const auto end = std::to_chars(std::begin(text), std::end(text), number).ptr;
+    key.append(text, end).append(suffix);
+}
+
+bool isPlain(const NSColor* color) {
+    return color && typeid(*color) == typeid(NSColor);
 }
 
 void appendColor(std::string& key, const NSColor* color) {
-    if (color && typeid(*color) == typeid(NSColor)) {
+    if (isPlain(color)) {
         const auto [red, green, blue, alpha] = color->cgColor();
         for (const CGFloat component : {red, green, blue, alpha})
             appendHex(key, component);
@@ -51,19 +76,51 @@ void appendCanvas(std::string& key, const NRUKVectorImage::Canvas& canvas) {
         {canvas.rotation.normalized().degrees, "_"},
     };
     for (const auto& [number, suffix] : numbers)
-        key.append(std::to_string(number)).append(suffix);
+        appendNumber(key, number, suffix);
     key += canvas.flipX ? "fx_" : "";
     key += canvas.flipY ? "fy_" : "";
     key += canvas.ignoreInvertedInterface ? "_nortl_" : "_";
 }
 
+// The rules of `appendColor`, and no looser: a plain colour's digits, a "T" and an "X" never spell alike.
+bool spellAlike(const NSColor* first, const NSColor* second) {
+    if (first == second)
+        return true;
+    if (!first || !second)
+        return false;
+    if (isPlain(first) || isPlain(second)) {
+        if (!isPlain(first) || !isPlain(second))
+            return false;
+        const auto [red, green, blue, alpha] = first->cgColor();
+        const auto [otherRed, otherGreen, otherBlue, otherAlpha] = second->cgColor();
+        const auto bits = [](CGFloat component) { return std::bit_cast<std::uint64_t>(component); };
+        return bits(red) == bits(otherRed) && bits(green) == bits(otherGreen) && bits(blue) == bits(otherBlue) &&
+               bits(alpha) == bits(otherAlpha);
+    }
+    const auto* themed = as<const NRUKThemedColor>(first);
+    const auto* otherThemed = as<const NRUKThemedColor>(second);
+    return themed && otherThemed && spellAlike(themed->anyColor().get(), otherThemed->anyColor().get()) &&
+           spellAlike(themed->darkColor().get(), otherThemed->darkColor().get());
+}
+
 }  // namespace
+
+bool spellAlike(const NRUKVectorImage::Colors& first, const NRUKVectorImage::Colors& second) {
+    return std::ranges::equal(first, second, [](const Ref<NSColor>& color, const Ref<NSColor>& other) {
+        return spellAlike(color.get(), other.get());
+    });
+}
 
 std::string cacheKey(std::string_view name, const NRUKVectorImage::Canvas& canvas, bool scaleStroke,
                      const NRUKVectorImage::Colors& colors) {
     std::string key;
-    key.reserve(usualKeyLength);
-    key.append(name).push_back('_');
+    writeCacheKey(key, name, canvas, scaleStroke, colors);
+    return key;
+}
+
+void writeCacheKey(std::string& key, std::string_view name, const NRUKVectorImage::Canvas& canvas, bool scaleStroke,
+                   const NRUKVectorImage::Colors& colors) {
+    key.assign(name).push_back('_');
     appendCanvas(key, canvas);
     key += scaleStroke ? "_ss_" : "_";
     std::string_view separator;
@@ -71,7 +128,6 @@ std::string cacheKey(std::string_view name, const NRUKVectorImage::Canvas& canva
         key += std::exchange(separator, "_");
         appendColor(key, color.get());
     }
-    return key;
 }
 
 }  // namespace NuvriUIKit::icons

@@ -13,4 +13,11 @@ namespace NuvriUIKit::icons {
 std::string cacheKey(std::string_view name, const NRUKVectorImage::Canvas& canvas, bool scaleStroke,
                      const NRUKVectorImage::Colors& colors);
 
+/// Writes the same key into `key`, whose room is kept from one lookup to the next.
+void writeCacheKey(std::string& key, std::string_view name, const NRUKVectorImage::Canvas& canvas, bool scaleStroke,
+                   const NRUKVectorImage::Colors& colors);
+
+/// Whether two lists of colours spell the same part of a key, found without spelling either.
+bool spellAlike(const NRUKVectorImage::Colors& first, const NRUKVectorImage::Colors& second);
+
 }  // namespace NuvriUIKit::icons
