@@ -91,8 +91,16 @@ Quantity ConstraintSolver::addConstraint(std::span<const LinearTerm> terms, cons
     return constraint;
 }
 
-std::span<const LinearTerm> ConstraintSolver::definition(const State& state) const {
-    return {definitions_.data() + state.definitionStart, state.definitionSize};
+std::ranges::subrange<ConstraintSolver::Definitions::const_iterator>
+ConstraintSolver::definition(const State& state) const {
+    const auto start = definitions_.begin() + state.definitionStart;
+    return {start, start + state.definitionSize};
+}
+
+std::span<const LinearTerm> ConstraintSolver::copyOfDefinition(const State& state) {
+    const auto terms = definition(state);
+    definitionCopy_.assign(terms.begin(), terms.end());
+    return definitionCopy_;
 }
 
 void ConstraintSolver::define(State& state, std::span<const LinearTerm> terms) {
@@ -108,8 +116,7 @@ void ConstraintSolver::forgetDefinition(State& state) {
 }
 
 void ConstraintSolver::compactDefinitions() {
-    std::vector<LinearTerm> kept;
-    kept.reserve(definitions_.size() - unusedDefinitions_);
+    Definitions kept;
     tableau_.forEach([&](Quantity quantity) {
         State& state = states_[quantity];
         if (tableau_.isVariable(quantity) || state.definitionSize == 0)
@@ -330,7 +337,7 @@ void ConstraintSolver::rebuild() {
         state.isLeftOut = state.isSetAside = state.isUnusable || state.isExcluded;
         if (state.isExcluded && !state.isGivenUp && !state.isUnusable)
             conflicts_.push_back(quantity);
-        tableau_.redefine(quantity, state.isLeftOut ? std::span<const LinearTerm>() : definition(state));
+        tableau_.redefine(quantity, state.isLeftOut ? std::span<const LinearTerm>() : copyOfDefinition(state));
         if (!state.isLeftOut && state.goal.below != indifferent && state.goal.above != indifferent)
             equalities.push_back(quantity);
     });
@@ -346,8 +353,10 @@ bool ConstraintSolver::isWithinBudget() {
 }
 
 void ConstraintSolver::markUnbalanced(Quantity quantity) {
-    if (!std::exchange(states_[quantity].isUnbalanced, true))
+    State& state = states_[quantity];
+    if (!state.isUnbalanced)
         unbalanced_.push_back(quantity);
+    state.isUnbalanced = true;
 }
 
 // Each dependent quantity takes the force that suits its last value, and the independent ones bear the difference. One
@@ -362,8 +371,9 @@ void ConstraintSolver::rebalance() {
     std::vector<Quantity> independents;
     for (const Quantity quantity : std::exchange(unbalanced_, {})) {
         State& state = states_[quantity];
-        if (!std::exchange(state.isUnbalanced, false))
+        if (!state.isUnbalanced)
             continue;
+        state.isUnbalanced = false;
         if (!tableau_.isDependent(quantity)) {
             independents.push_back(quantity);
             continue;
@@ -398,7 +408,8 @@ bool ConstraintSolver::isSlack(Quantity quantity) const {
 // upsets no balance, so it can as well pull when its turn comes, and its row is at hand anyway.
 void ConstraintSolver::postponeSlack() {
     for (const Quantity quantity : unbalanced_) {
-        if (isSlack(quantity) && std::exchange(states_[quantity].isUnbalanced, false)) {
+        if (isSlack(quantity) && states_[quantity].isUnbalanced) {
+            states_[quantity].isUnbalanced = false;
             tableau_.schedule(quantity);
             postponed_.push_back(quantity);
         }
@@ -602,8 +613,10 @@ void ConstraintSolver::retryConflicts() {
         if (next == Quantity::none)
             return;
         tried = rankOf(next);
-        if (State& state = states_[next]; std::exchange(state.isLeftOut, false))
-            tableau_.redefine(next, definition(state));
+        if (State& state = states_[next]; state.isLeftOut) {
+            state.isLeftOut = false;
+            tableau_.redefine(next, copyOfDefinition(state));
+        }
         setAside(next, false);
         settle();
         if (needsRebuild_)

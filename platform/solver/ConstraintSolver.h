@@ -6,7 +6,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <limits>
+#include <ranges>
 #include <span>
 #include <vector>
 
@@ -95,17 +97,17 @@ private:
         [[no_unique_address]] Goal goal;
         /// An independent quantity that bears more than its strength has run off to the horizon on this side.
         Side flight = Side::on;
-        bool isSetAside = false;
-        bool isUnbalanced = false;
+        bool isSetAside : 1 = false;
+        bool isUnbalanced : 1 = false;
         /// The constraint's terms or goal hold numbers that no layout means.
-        bool hasUnusableTerms = false;
-        bool isUnusable = false;
+        bool hasUnusableTerms : 1 = false;
+        bool isUnusable : 1 = false;
         /// Left out of each try while the tableau is refreshed, as a conflict that would have to let go of a force.
-        bool isExcluded = false;
+        bool isExcluded : 1 = false;
         /// Left out after it had come back in a try, so that it is not tried again until the refresh is done.
-        bool isGivenUp = false;
+        bool isGivenUp : 1 = false;
         /// Set aside with no formula in the tableau, until it is tried again.
-        bool isLeftOut = false;
+        bool isLeftOut : 1 = false;
         /// Where the constraint's terms, as they were given, lie among `definitions_`.
         std::uint32_t definitionStart = 0;
         std::uint32_t definitionSize = 0;
@@ -142,7 +144,9 @@ private:
     static void measureRoom(const Force& force, Strength limit, double factor, Force& room);
 
     bool isWithinBudget();
-    std::span<const LinearTerm> definition(const State& state) const;
+    using Definitions = std::deque<LinearTerm>;
+    std::ranges::subrange<Definitions::const_iterator> definition(const State& state) const;
+    std::span<const LinearTerm> copyOfDefinition(const State& state);
     void define(State& state, std::span<const LinearTerm> terms);
     void forgetDefinition(State& state);
     void compactDefinitions();
@@ -169,7 +173,9 @@ private:
     std::vector<Quantity> fled_;
     std::vector<void*> moved_;
     /// The terms of every constraint as they were given, from which the tableau can be built again.
-    std::vector<LinearTerm> definitions_;
+    /// In blocks, so that a large layout leaves little of it unused.
+    Definitions definitions_;
+    std::vector<LinearTerm> definitionCopy_;
     std::size_t unusedDefinitions_ = 0;
 
     bool needsSolving_ = false;
