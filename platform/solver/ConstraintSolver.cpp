@@ -91,16 +91,8 @@ Quantity ConstraintSolver::addConstraint(std::span<const LinearTerm> terms, cons
     return constraint;
 }
 
-std::ranges::subrange<ConstraintSolver::Definitions::const_iterator>
-ConstraintSolver::definition(const State& state) const {
-    const auto start = definitions_.begin() + state.definitionStart;
-    return {start, start + state.definitionSize};
-}
-
-std::span<const LinearTerm> ConstraintSolver::copyOfDefinition(const State& state) {
-    const auto terms = definition(state);
-    definitionCopy_.assign(terms.begin(), terms.end());
-    return definitionCopy_;
+std::span<const LinearTerm> ConstraintSolver::definition(const State& state) const {
+    return {definitions_.data() + state.definitionStart, state.definitionSize};
 }
 
 void ConstraintSolver::define(State& state, std::span<const LinearTerm> terms) {
@@ -111,12 +103,11 @@ void ConstraintSolver::define(State& state, std::span<const LinearTerm> terms) {
 
 void ConstraintSolver::forgetDefinition(State& state) {
     unusedDefinitions_ += std::exchange(state.definitionSize, 0);
-    if (unusedDefinitions_ > definitions_.size() / 2)
-        compactDefinitions();
 }
 
 void ConstraintSolver::compactDefinitions() {
-    Definitions kept;
+    std::vector<LinearTerm> kept;
+    kept.reserve(definitions_.size() - unusedDefinitions_);
     tableau_.forEach([&](Quantity quantity) {
         State& state = states_[quantity];
         if (tableau_.isVariable(quantity) || state.definitionSize == 0)
@@ -221,6 +212,9 @@ std::vector<void*> ConstraintSolver::solve() {
         }
     }
     tableau_.forgetWear();
+    // Removals leave gaps among the definitions, which are closed once they are most of it.
+    if (unusedDefinitions_ > definitions_.size() / 2)
+        compactDefinitions();
     return std::exchange(moved_, {});
 }
 
@@ -337,7 +331,7 @@ void ConstraintSolver::rebuild() {
         state.isLeftOut = state.isSetAside = state.isUnusable || state.isExcluded;
         if (state.isExcluded && !state.isGivenUp && !state.isUnusable)
             conflicts_.push_back(quantity);
-        tableau_.redefine(quantity, state.isLeftOut ? std::span<const LinearTerm>() : copyOfDefinition(state));
+        tableau_.redefine(quantity, state.isLeftOut ? std::span<const LinearTerm>() : definition(state));
         if (!state.isLeftOut && state.goal.below != indifferent && state.goal.above != indifferent)
             equalities.push_back(quantity);
     });
@@ -615,7 +609,7 @@ void ConstraintSolver::retryConflicts() {
         tried = rankOf(next);
         if (State& state = states_[next]; state.isLeftOut) {
             state.isLeftOut = false;
-            tableau_.redefine(next, copyOfDefinition(state));
+            tableau_.redefine(next, definition(state));
         }
         setAside(next, false);
         settle();

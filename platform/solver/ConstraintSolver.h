@@ -6,9 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <limits>
-#include <ranges>
 #include <span>
 #include <vector>
 
@@ -144,9 +142,7 @@ private:
     static void measureRoom(const Force& force, Strength limit, double factor, Force& room);
 
     bool isWithinBudget();
-    using Definitions = std::deque<LinearTerm>;
-    std::ranges::subrange<Definitions::const_iterator> definition(const State& state) const;
-    std::span<const LinearTerm> copyOfDefinition(const State& state);
+    std::span<const LinearTerm> definition(const State& state) const;
     void define(State& state, std::span<const LinearTerm> terms);
     void forgetDefinition(State& state);
     void compactDefinitions();
@@ -173,9 +169,7 @@ private:
     std::vector<Quantity> fled_;
     std::vector<void*> moved_;
     /// The terms of every constraint as they were given, from which the tableau can be built again.
-    /// In blocks, so that a large layout leaves little of it unused.
-    Definitions definitions_;
-    std::vector<LinearTerm> definitionCopy_;
+    std::vector<LinearTerm> definitions_;
     std::size_t unusedDefinitions_ = 0;
 
     bool needsSolving_ = false;
