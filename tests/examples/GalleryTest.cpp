@@ -72,6 +72,26 @@ TEST_P(GalleryPageTest, LeftAloneHasNoTimerAndPaintsNothingUnlessItShowsMovingIn
     EXPECT_EQ(ui.record().frames > frames, moves);
 }
 
+TEST_P(GalleryPageTest, ShiftTabRetracesTab) {
+    const Ref gallery = open(GetParam());
+    // The focus may rest on what serves a stop, as an editor serves its field.
+    const auto stop = [&] {
+        auto* view = as<NSView>(gallery->firstResponder());
+        while (view && !view->canBecomeKeyView())
+            view = view->superview();
+        return view;
+    };
+    std::vector<NSView*> forwards;
+    for (ui.key(KeyCode::tab); forwards.size() < 400 && (forwards.empty() || stop() != forwards.front());
+         ui.key(KeyCode::tab))
+        forwards.push_back(stop());
+    ASSERT_LT(forwards.size(), 400u);
+    for (std::size_t index = forwards.size(); index-- > 0;) {
+        ui.key(KeyCode::tab, NSEvent::Modifier::shift);
+        ASSERT_EQ(stop(), forwards[index]) << "stop " << index << " of " << forwards.size();
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Every, GalleryPageTest, testing::ValuesIn(pages().begin(), pages().end()),
                          [](const auto& test) { return std::string(test.param.name); });
 
