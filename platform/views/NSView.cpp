@@ -395,8 +395,9 @@ NSResponder* NSView::nextResponder() const {
     return extras_ && extras_->controller ? extras_->controller.get() : enclosingResponder();
 }
 
+// Only the key window's first responder has the keyboard; a menu or a sheet takes it from its parent.
 bool NSView::isAccessibilityFocused() const {
-    return window_ && window_->firstResponder() == this;
+    return window_ && window_->isKeyWindow() && window_->firstResponder() == this;
 }
 
 CGRect NSView::accessibilityFrame() const {

@@ -236,7 +236,7 @@ auto NSTextField::accessibilityTextSelection() const -> std::optional<TextSelect
 }
 
 bool NSTextField::isAccessibilityFocused() const {
-    return editor_ ? editor_->isFirstResponder() : NSControl::isAccessibilityFocused();
+    return editor_ ? editor_->isAccessibilityFocused() : NSControl::isAccessibilityFocused();
 }
 
 void NSTextField::announceValue() {
