@@ -2,6 +2,7 @@
 
 #include "platform/desktop/internal/Pointer.h"
 #include "platform/desktop/internal/Screen.h"
+#include "platform/text/Unicode.h"
 #include "platform/views/NSWindow.h"
 
 #include <algorithm>
@@ -28,10 +29,20 @@ AttachedWindow::AttachedWindow(NSWindow& window, const DesktopParts& parts, Desk
     gtk_window_set_resizable(gtkWindow(), false);
     gtk_window_set_skip_taskbar_hint(gtkWindow(), true);
     gtk_window_set_type_hint(gtkWindow(), hintFor(window));
+    if (isSheet_)
+        atk_object_set_role(gtk_widget_get_accessible(shell_), ATK_ROLE_DIALOG);
     gtk_window_set_transient_for(gtkWindow(), (anchor() ? anchor() : &parent)->gtkWindow());
     gtk_widget_realize(shell_);
     gtk_widget_realize(canvas_);
     signals_.connect<&AttachedWindow::didHang>(gtk_widget_get_window(shell_), "moved-to-rect", this);
+    if (!isSheet_)
+        signals_.connect<&AttachedWindow::stateChanged>(shell_, "window-state-event", this);
+}
+
+// A popup is never minimised, maximised or tiled, so what GTK would tell of its states is noise. A sheet is a dialog
+// to the desktop, and tells what a dialog tells.
+gboolean AttachedWindow::stateChanged() {
+    return GDK_EVENT_STOP;
 }
 
 DesktopWindow& AttachedWindow::host() {
@@ -52,7 +63,16 @@ void AttachedWindow::show() {
         parts_.pointer.grab(*this);
 }
 
+// Nobody sees the title of a bare window, but screen readers say it.
+void AttachedWindow::updateTitle() {
+    const std::string& own = window_.title();
+    const std::string title = unicode::repaired(own.empty() ? host().window().title() : own);
+    if (g_strcmp0(gtk_window_get_title(gtkWindow()), title.c_str()) != 0)
+        gtk_window_set_title(gtkWindow(), title.c_str());
+}
+
 void AttachedWindow::update() {
+    updateTitle();
     const DesktopWindow* parent = anchor();
     if (!parent || !gtk_widget_get_realized(parent->canvas()))
         return;

@@ -18,6 +18,8 @@ public:
 
 private:
     void show() override;
+    void updateTitle();
+    gboolean stateChanged();
 
     /// The closest ancestor that the desktop can place a window against; none once that has gone.
     DesktopWindow* anchor() const;
