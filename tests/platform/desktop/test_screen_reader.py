@@ -1,0 +1,124 @@
+"""The gallery as a screen reader hears it: what it is told, when, and how often."""
+
+import time
+
+from harness import DesktopTest, click, keys, main, wait_for
+from gi.repository import GLib
+
+
+def pass_time(seconds):
+    """Lets events come in for that long; for counting them, not for waiting on something."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        while GLib.MainContext.default().iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+class ScreenReaderTest(DesktopTest):
+    def open(self, page):
+        self.gallery = self.start("gallery", "--page", page)
+        self.gallery.wait_until_active(page.capitalize())
+        self.gallery.find("radio button", page.capitalize())
+
+    def listen(self, *kinds):
+        """A list that gathers (kind, role, name, first detail) for the events of those kinds."""
+        import pyatspi
+
+        heard = []
+
+        def hear(event):
+            try:
+                source = event.source
+                heard.append((str(event.type), source.getRoleName(), source.name, event.detail1, source))
+            except GLib.Error:
+                heard.append((str(event.type), "gone", "", event.detail1, None))
+
+        for kind in kinds:
+            pyatspi.Registry.registerEventListener(hear, kind)
+            self.addCleanup(pyatspi.Registry.deregisterEventListener, hear, kind)
+        return heard
+
+    def focused(self):
+        import pyatspi
+
+        return [(each.getRoleName(), each.name) for each in self.gallery.elements()
+                if each.getState().contains(pyatspi.STATE_FOCUSED)]
+
+    def test_tells_each_change_of_a_status_line_once_also_out_of_sight(self):
+        self.open("text")
+        status = self.gallery.find("label", "No link has been clicked yet.")
+        heard = self.listen("object:property-change:accessible-name", "object:text-changed")
+        for link in ("terms of use", "privacy notice", "terms of use"):
+            self.gallery.find("link", link).queryAction().doAction(0)
+            pass_time(0.5)
+        names = [event[2] for event in heard if event[0] == "object:property-change:accessible-name"]
+        self.assertEqual(names, ["Clicked: link.terms", "Clicked: link.privacy", "Clicked: link.terms"])
+        inserted = [event for event in heard if event[0] == "object:text-changed:insert"]
+        self.assertEqual(len(inserted), 3)
+        self.assertEqual(status.queryText().getText(0, -1), "Clicked: link.terms")
+
+    def test_shows_text_with_links_as_a_group_of_its_text_and_its_links(self):
+        self.open("text")
+        group = self.gallery.find("link", "terms of use").parent
+        self.assertEqual(group.getRoleName(), "panel")
+        self.assertEqual([child.getRoleName() for child in group], ["label", "link", "link"])
+        self.assertEqual([child.name for child in group][1:], ["terms of use", "privacy notice"])
+        self.assertTrue(group[0].name.startswith("By going on you accept"))
+        self.assertEqual(self.gallery.elements("link", ""), [])
+
+    def test_a_sheet_takes_the_focus_from_its_window_and_has_a_name(self):
+        self.open("sheets")
+        ask = self.gallery.find("push button", "Ask")
+        heard = self.listen("object:state-changed:focused", "object:state-changed:iconified")
+        click(ask)
+        sheet = self.gallery.find("dialog")
+        self.gallery.find("push button", "Keep")
+        wait_for(lambda: ("push button", "Keep") in self.focused(), "Keep to be focused")
+        self.assertEqual(self.focused(), [("push button", "Keep")])
+        self.assertTrue(sheet.name.startswith("Sheets"), sheet.name)
+        focus = [event[1:4] for event in heard if event[0] == "object:state-changed:focused"]
+        self.assertEqual(focus[-1], ("push button", "Keep", 1))
+        keys("Escape")
+        self.gallery.wait_until_gone("dialog")
+        pass_time(0.5)
+        self.assertLessEqual(len(self.focused()), 1)
+
+    def test_a_menu_takes_the_focus_while_it_is_open_and_says_nothing_of_it_once_closed(self):
+        self.open("menus")
+        dropdown = self.gallery.find("combo box", "Urgent")
+        heard = self.listen("object:state-changed:focused", "object:state-changed:iconified", "window:create")
+        click(dropdown)
+        self.gallery.find("menu item", "Soon")
+        keys("Down")
+        wait_for(lambda: [role for role, _ in self.focused()] == ["menu item"], lambda: f"a row alone to be focused, not {self.focused()}")
+        windows = [event[2] for event in heard if event[0] == "window:create"]
+        self.assertEqual(len(windows), 1)
+        self.assertTrue(windows[0].startswith("Menus"), windows)
+
+        keys("Return")
+        self.gallery.wait_until_gone("menu item", "Soon")
+        closed = len(heard)
+        pass_time(0.5)
+        late = [event[1:3] for event in heard[closed:] if event[0] == "object:state-changed:focused" and event[3]]
+        self.assertNotIn("menu item", [role for role, _ in late])
+        self.assertLessEqual(len(self.focused()), 1)
+        self.assertNotIn("object:state-changed:iconified", [event[0] for event in heard])
+
+    def test_tells_a_moving_value_a_few_times_a_second_and_nothing_out_of_sight(self):
+        import pyatspi
+
+        self.open("indicators")
+        self.assertGreater(len(self.gallery.elements("progress bar")), 1)
+        heard = self.listen("object:property-change:accessible-value")
+        pass_time(2)
+        counts = {}
+        for event in heard:
+            counts.setdefault(event[4].path, [event[4], 0])[1] += 1
+        self.assertTrue(counts)
+        for source, count in counts.values():
+            self.assertLessEqual(count, 10)
+            self.assertTrue(source.getState().contains(pyatspi.STATE_SHOWING))
+
+
+main()
