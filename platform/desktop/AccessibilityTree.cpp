@@ -185,7 +185,11 @@ AtkObject* AccessibilityTree::parentOf(NSAccessibilityElement& element) {
 }
 
 GdkRectangle AccessibilityTree::extentsOf(const NSAccessibilityElement& element, AtkCoordType coordinates) const {
-    const CGRect frame = element.accessibilityFrame();
+    return nativeRect(element, element.accessibilityFrame(), coordinates);
+}
+
+GdkRectangle AccessibilityTree::nativeRect(const NSAccessibilityElement& element, const CGRect& frame,
+                                           AtkCoordType coordinates) const {
     const NSAccessibilityElement* outer =
         coordinates == ATK_XY_PARENT ? NSAccessibility::unignoredParent(element) : windowOf(&element);
     if (coordinates == ATK_XY_SCREEN || !outer)
@@ -193,11 +197,28 @@ GdkRectangle AccessibilityTree::extentsOf(const NSAccessibilityElement& element,
     return nativeRectWithin(outer->accessibilityFrame(), frame);
 }
 
-bool AccessibilityTree::press(NSAccessibilityElement& element) {
-    const AccessibleState state = AccessibleState::of(element);
+CGPoint AccessibilityTree::screenPoint(const NSAccessibilityElement& element, GdkPoint point,
+                                       AtkCoordType coordinates) const {
+    const NSAccessibilityElement* outer =
+        coordinates == ATK_XY_PARENT ? NSAccessibility::unignoredParent(element) : windowOf(&element);
+    if (coordinates == ATK_XY_SCREEN || !outer)
+        return screen_.pointFromNative({double(point.x), double(point.y)});
+    const CGRect frame = outer->accessibilityFrame();
+    return {frame.minX() + point.x, frame.maxY() - point.y};
+}
+
+bool AccessibilityTree::acceptsInput(const NSAccessibilityElement& element) {
     const NSWindow* window = windowOf(&element);
-    if (!state.isPressable || !state.has(ATK_STATE_ENABLED) || !window ||
-        !NSApplication::shared().acceptsInput(*window))
+    return element.isAccessibilityEnabled() && window && NSApplication::shared().acceptsInput(*window);
+}
+
+bool AccessibilityTree::focus(NSAccessibilityElement& element) {
+    const Ref keep = &element;
+    return element.isAccessibilityFocusable() && acceptsInput(element) && element.accessibilityPerformFocus();
+}
+
+bool AccessibilityTree::press(NSAccessibilityElement& element) {
+    if (!AccessibleState::of(element).isPressable || !acceptsInput(element))
         return false;
     // A press may run a modal loop, which the tool that asked must not have to wait for.
     NSRunLoop::main().async(weakly(&element, &NSAccessibilityElement::accessibilityPerformPress));

@@ -400,6 +400,14 @@ bool NSView::isAccessibilityFocused() const {
     return window_ && window_->isKeyWindow() && window_->firstResponder() == this;
 }
 
+bool NSView::accessibilityPerformFocus() {
+    const Ref keep = this;
+    if (!window_ || !canBecomeKeyView())
+        return false;
+    window_->makeKeyAndOrderFront();
+    return window_ && window_->makeFirstResponder(this);
+}
+
 CGRect NSView::accessibilityFrame() const {
     return window_ ? window_->convertToScreen(convertTo(bounds(), nullptr)) : CGRect{};
 }

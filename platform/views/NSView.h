@@ -207,6 +207,7 @@ public:
 
     bool isAccessibilityFocusable() const override { return canBecomeKeyView(); }
     bool isAccessibilityFocused() const override;
+    bool accessibilityPerformFocus() override;
     CGRect accessibilityFrame() const override;
     NSAccessibilityElement* accessibilityParent() const override;
 

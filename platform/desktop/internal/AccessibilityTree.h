@@ -55,9 +55,16 @@ public:
     const AccessibleNode::Children& childrenOf(AccessibleNode& node);
     AtkObject* parentOf(NSAccessibilityElement& element);
     GdkRectangle extentsOf(const NSAccessibilityElement& element, AtkCoordType coordinates) const;
+    /// A rectangle of the screen, such as a piece of an element's text, in the coordinates that a tool asks for.
+    GdkRectangle nativeRect(const NSAccessibilityElement& element, const CGRect& frame, AtkCoordType coordinates) const;
+    CGPoint screenPoint(const NSAccessibilityElement& element, GdkPoint point, AtkCoordType coordinates) const;
 
     /// False for an element that the user could not click either.
     static bool press(NSAccessibilityElement& element);
+    /// False for an element that the user could not focus either.
+    static bool focus(NSAccessibilityElement& element);
+    /// Whether the user could work the element now: it is enabled, and no sheet or modal window is in the way.
+    static bool acceptsInput(const NSAccessibilityElement& element);
 
     void post(NSAccessibilityElement* element, NSAccessibilityNotification notification, std::string_view text);
     /// Marks `state` focused if `element` is the one element that has the focus, and not focused if another has it.

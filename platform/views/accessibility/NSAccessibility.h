@@ -2,6 +2,7 @@
 
 #include "platform/core/NSObject.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/text/NSRange.h"
 
 #include <memory>
 #include <optional>
@@ -88,6 +89,15 @@ public:
     /// None unless the element is text that is being edited.
     virtual std::optional<TextSelection> accessibilityTextSelection() const { return {}; }
 
+    /// Selects within the text value as the user would, taking the focus first; false for text that cannot be selected.
+    virtual bool setAccessibilityTextSelection(TextSelection) { return false; }
+
+    /// Where that range of the text value is shown, in screen coordinates; empty for an element that shows no text.
+    virtual CGRect accessibilityFrameForRange(NSRange) const { return {}; }
+
+    /// The offset in the text value of the character shown at a point of the screen; none off the text.
+    virtual std::optional<std::size_t> accessibilityCharacterIndexAtPoint(CGPoint) const { return {}; }
+
     virtual bool isAccessibilityEnabled() const { return true; }
     virtual bool isAccessibilityFocusable() const { return false; }
     virtual bool isAccessibilityFocused() const { return false; }
@@ -113,6 +123,9 @@ public:
 
     /// Acts as a click would; false when nothing happened.
     virtual bool accessibilityPerformPress() { return false; }
+
+    /// Takes the keyboard focus as a click would; false when the element did not take it.
+    virtual bool accessibilityPerformFocus() { return false; }
 
 protected:
     ~NSAccessibilityElement() override;

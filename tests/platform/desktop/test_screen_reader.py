@@ -2,7 +2,7 @@
 
 import time
 
-from harness import DesktopTest, click, keys, main, wait_for
+from harness import DesktopTest, Rect, click, frame_of, keys, main, type_text, wait_for
 from gi.repository import GLib
 
 
@@ -44,6 +44,64 @@ class ScreenReaderTest(DesktopTest):
 
         return [(each.getRoleName(), each.name) for each in self.gallery.elements()
                 if each.getState().contains(pyatspi.STATE_FOCUSED)]
+
+    def rowan(self):
+        self.open("fields")
+        return next(entry for entry in self.gallery.elements("entry") if entry.queryText().getText(0, -1) == "Rowan")
+
+    def test_gives_the_place_of_each_character_and_the_character_at_a_place(self):
+        import pyatspi
+
+        entry = self.rowan()
+        label = next(each for each in self.gallery.elements("label")
+                     if each.queryText().characterCount > 3 and each.getState().contains(pyatspi.STATE_SHOWING))
+        for element in entry, label:
+            with self.subTest(element.name):
+                text, box = element.queryText(), frame_of(element)
+                places = [Rect(*text.getCharacterExtents(offset, 0)) for offset in range(3)]
+                for place in places:
+                    self.assertGreater(place.width, 0)
+                    self.assertTrue(box.x <= place.x and place.x + place.width <= box.x + box.width, (place, box))
+                    self.assertTrue(box.y <= place.y and place.y + place.height <= box.y + box.height, (place, box))
+                for place, following in zip(places, places[1:]):
+                    self.assertAlmostEqual(place.x + place.width, following.x, delta=1)
+                # Window coordinates count from the same corner for the element and for its text.
+                window = Rect(*element.queryComponent().getExtents(1))
+                in_window = Rect(*text.getCharacterExtents(1, 1))
+                self.assertEqual(in_window[:2], (places[1].x - box.x + window.x, places[1].y - box.y + window.y))
+
+                whole = Rect(*text.getRangeExtents(0, text.characterCount, 0))
+                self.assertEqual(whole[:2], places[0][:2])
+                self.assertGreaterEqual(whole.width, sum(place.width for place in places))
+                self.assertEqual(text.getOffsetAtPoint(*places[2].centre, 0), 2)
+                self.assertEqual(text.getOffsetAtPoint(*in_window.centre, 1), 1)
+                self.assertEqual(text.getOffsetAtPoint(box.x + box.width + 5, box.y, 0), -1)
+                self.assertEqual(list(text.getAttributeRun(0, False))[1:], [0, text.characterCount])
+
+    def test_moves_the_caret_selects_and_focuses_as_the_user_would(self):
+        import pyatspi
+
+        entry = self.rowan()
+        text = entry.queryText()
+        self.assertTrue(text.setCaretOffset(2))
+        wait_for(lambda: entry.getState().contains(pyatspi.STATE_FOCUSED), "the entry to take the focus")
+        self.assertEqual(text.caretOffset, 2)
+        self.assertTrue(text.setSelection(0, 1, 3))
+        self.assertEqual(tuple(text.getSelection(0)), (1, 3))
+        type_text("x")
+        wait_for(lambda: text.getText(0, -1) == "Rxan", lambda: f"Rxan, not {text.getText(0, -1)}")
+        self.assertTrue(text.addSelection(0, 2))
+        self.assertEqual(tuple(text.getSelection(0)), (0, 2))
+        self.assertTrue(text.removeSelection(0))
+        self.assertEqual(text.getNSelections(), 0)
+        self.assertFalse(text.setSelection(1, 0, 1))
+
+        name = self.gallery.find("entry", "Name")
+        self.assertTrue(name.queryComponent().grabFocus())
+        wait_for(lambda: self.focused() == [("entry", "Name")], lambda: f"Name alone to be focused, not {self.focused()}")
+        label = self.gallery.elements("label")[0]
+        self.assertFalse(label.queryComponent().grabFocus())
+        self.assertFalse(label.queryText().setCaretOffset(1))
 
     def test_tells_each_change_of_a_status_line_once_also_out_of_sight(self):
         self.open("text")
