@@ -412,7 +412,7 @@ CGRect NSView::accessibilityFrame() const {
     return window_ ? window_->convertToScreen(convertTo(bounds(), nullptr)) : CGRect{};
 }
 
-NSAccessibilityElement* NSView::accessibilityParent() const {
+NSAccessibilityElement* NSView::naturalAccessibilityParent() const {
     return enclosingResponder();
 }
 

@@ -209,7 +209,6 @@ public:
     bool isAccessibilityFocused() const override;
     bool accessibilityPerformFocus() override;
     CGRect accessibilityFrame() const override;
-    NSAccessibilityElement* accessibilityParent() const override;
 
 protected:
     ~NSView() override;
@@ -243,6 +242,7 @@ protected:
     bool layerShouldAnimate(const CALayer& layer, std::string_view key) const override;
 
     Elements naturalAccessibilityChildren() const override;
+    NSAccessibilityElement* naturalAccessibilityParent() const override;
 
 private:
     friend class LayoutEngine;

@@ -107,7 +107,9 @@ public:
     /// In screen coordinates.
     virtual CGRect accessibilityFrame() const { return {}; }
 
-    virtual NSAccessibilityElement* accessibilityParent() const { return nullptr; }
+    /// A parent that is set takes the place of the natural one, and is held weakly.
+    virtual NSAccessibilityElement* accessibilityParent() const;
+    void setAccessibilityParent(NSAccessibilityElement* parent);
 
     /// Children that are set take the place of the natural ones, and are held weakly.
     virtual Elements accessibilityChildren() const;
@@ -131,6 +133,7 @@ protected:
     ~NSAccessibilityElement() override;
 
     virtual Elements naturalAccessibilityChildren() const { return {}; }
+    virtual NSAccessibilityElement* naturalAccessibilityParent() const { return nullptr; }
 
 private:
     struct Attributes;

@@ -163,6 +163,20 @@ class ScreenReaderTest(DesktopTest):
         self.assertLessEqual(len(self.focused()), 1)
         self.assertNotIn("object:state-changed:iconified", [event[0] for event in heard])
 
+    def test_lists_the_rows_and_cells_of_a_table_scrolled_out_of_sight(self):
+        self.open("menus")
+        table = self.gallery.find("list")
+        rows = list(table)
+        self.assertGreater(len(rows), 2)
+        self.assertEqual({row.getRoleName() for row in rows}, {"list item"})
+        first = rows[0]
+        cell = first[0]
+        self.assertEqual((cell.getRoleName(), cell.parent), ("panel", first))
+        self.assertIn("Invoice 1001", [child.name for child in cell])
+        row, place = frame_of(first), frame_of(cell)
+        self.assertEqual((place.y, place.height), (row.y, row.height))
+        self.assertEqual(frame_of(rows[1]).y, row.y + row.height)
+
     def test_tells_a_moving_value_a_few_times_a_second_and_nothing_out_of_sight(self):
         import pyatspi
 
