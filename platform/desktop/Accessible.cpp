@@ -212,6 +212,26 @@ char* copyText(AtkText* object, int start, int end) {
     return g_strdup(std::string(unicode::substring(text, utf16Range(text, start, end))).c_str());
 }
 
+bool replace(AtkEditableText* object, int start, int end, std::string_view replacement) {
+    const Ref element = elementOf(object);
+    const std::string text = textOf(ATK_TEXT(object));
+    return element && AccessibilityTree::acceptsInput(*element) &&
+           element->accessibilityReplaceText(utf16Range(text, start, end), unicode::repaired(replacement));
+}
+
+void initEditableText(gpointer interface, gpointer) {
+    auto& editable = *static_cast<AtkEditableTextIface*>(interface);
+    editable.set_text_contents = [](AtkEditableText* object, const char* text) { replace(object, 0, -1, text); };
+    editable.insert_text = [](AtkEditableText* object, const char* text, int length, int* position) {
+        // The length counts bytes, as GTK's own entries take it.
+        const std::string_view whole(text);
+        const std::string inserted(length < 0 ? whole : whole.substr(0, std::size_t(length)));
+        if (replace(object, *position, *position, inserted))
+            *position += codePointCount(unicode::repaired(inserted));
+    };
+    editable.delete_text = [](AtkEditableText* object, int start, int end) { replace(object, start, end, {}); };
+}
+
 void initText(gpointer interface, gpointer) {
     auto& text = *static_cast<AtkTextIface*>(interface);
     text.get_text = copyText;
@@ -257,6 +277,13 @@ GType registerType(const char* name, GType extraInterface = 0, GInterfaceInitFun
 GType typeFor(const AccessibleState& state) {
     static const GType plain = registerType("NuvriAccessible");
     static const GType withText = registerType("NuvriAccessibleText", ATK_TYPE_TEXT, initText);
+    static const GType editable = [] {
+        const GType type = registerType("NuvriAccessibleEditableText", ATK_TYPE_TEXT, initText);
+        addInterface(type, ATK_TYPE_EDITABLE_TEXT, initEditableText);
+        return type;
+    }();
+    if (state.text && (state.role == ATK_ROLE_ENTRY || state.role == ATK_ROLE_PASSWORD_TEXT))
+        return editable;
     static const GType withValue = registerType("NuvriAccessibleValue", ATK_TYPE_VALUE, initValue);
     if (state.text)
         return withText;

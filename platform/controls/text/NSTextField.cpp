@@ -244,6 +244,16 @@ bool NSTextField::setAccessibilityTextSelection(TextSelection selection) {
     return true;
 }
 
+bool NSTextField::accessibilityReplaceText(NSRange range, std::string_view text) {
+    const Ref keep = this;
+    if (!isEditable() || !setAccessibilityTextSelection({range.location, range.end()}) || !editor_)
+        return false;
+    const Ref editor = editor_;
+    editor->endComposition();
+    editor->replaceSelection(text);
+    return true;
+}
+
 std::pair<const TextLayout&, CGPoint> NSTextField::shownLayout() const {
     if (editor_)
         return {editor_->textLayout(), editor_->textOrigin()};

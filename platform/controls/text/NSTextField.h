@@ -123,6 +123,7 @@ public:
     NSAccessibilityValue accessibilityValue() const override;
     std::optional<TextSelection> accessibilityTextSelection() const override;
     bool setAccessibilityTextSelection(TextSelection selection) override;
+    bool accessibilityReplaceText(NSRange range, std::string_view text) override;
     CGRect accessibilityFrameForRange(NSRange range) const override;
     std::optional<std::size_t> accessibilityCharacterIndexAtPoint(CGPoint point) const override;
     bool isAccessibilityFocused() const override;

@@ -92,6 +92,10 @@ public:
     /// Selects within the text value as the user would, taking the focus first; false for text that cannot be selected.
     virtual bool setAccessibilityTextSelection(TextSelection) { return false; }
 
+    /// Replaces that range of the text value as typing over a selection of it would; false for text that cannot be
+    /// edited.
+    virtual bool accessibilityReplaceText(NSRange, std::string_view) { return false; }
+
     /// Where that range of the text value is shown, in screen coordinates; empty for an element that shows no text.
     virtual CGRect accessibilityFrameForRange(NSRange) const { return {}; }
 

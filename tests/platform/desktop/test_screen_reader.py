@@ -78,7 +78,7 @@ class ScreenReaderTest(DesktopTest):
                 self.assertEqual(text.getOffsetAtPoint(box.x + box.width + 5, box.y, 0), -1)
                 self.assertEqual(list(text.getAttributeRun(0, False))[1:], [0, text.characterCount])
 
-    def test_moves_the_caret_selects_and_focuses_as_the_user_would(self):
+    def test_moves_the_caret_selects_edits_and_focuses_as_the_user_would(self):
         import pyatspi
 
         entry = self.rowan()
@@ -90,6 +90,12 @@ class ScreenReaderTest(DesktopTest):
         self.assertEqual(tuple(text.getSelection(0)), (1, 3))
         type_text("x")
         wait_for(lambda: text.getText(0, -1) == "Rxan", lambda: f"Rxan, not {text.getText(0, -1)}")
+        edit = entry.queryEditableText()
+        self.assertTrue(edit.insertText(4, "é", 2))
+        self.assertTrue(edit.deleteText(0, 1))
+        wait_for(lambda: text.getText(0, -1) == "xané", lambda: f"xané, not {text.getText(0, -1)}")
+        self.assertTrue(edit.setTextContents("Rowan"))
+        wait_for(lambda: text.getText(0, -1) == "Rowan", lambda: f"Rowan, not {text.getText(0, -1)}")
         self.assertTrue(text.addSelection(0, 2))
         self.assertEqual(tuple(text.getSelection(0)), (0, 2))
         self.assertTrue(text.removeSelection(0))
@@ -102,6 +108,7 @@ class ScreenReaderTest(DesktopTest):
         label = self.gallery.elements("label")[0]
         self.assertFalse(label.queryComponent().grabFocus())
         self.assertFalse(label.queryText().setCaretOffset(1))
+        self.assertRaises(NotImplementedError, label.queryEditableText)
 
     def test_tells_each_change_of_a_status_line_once_also_out_of_sight(self):
         self.open("text")
