@@ -4,6 +4,7 @@
 #include "tests/support/ThemedTest.h"
 
 #include <set>
+#include <sstream>
 
 namespace Gallery {
 namespace {
@@ -72,24 +73,33 @@ TEST_P(GalleryPageTest, LeftAloneHasNoTimerAndPaintsNothingUnlessItShowsMovingIn
     EXPECT_EQ(ui.record().frames > frames, moves);
 }
 
+// Shift-Tab goes first, so that it must find stops that are out of sight before Tab has ever shown them. Tables make
+// their rows anew as they scroll, so a stop is known by its name and its place in the page, which scrolling keeps.
 TEST_P(GalleryPageTest, ShiftTabRetracesTab) {
     const Ref gallery = open(GetParam());
-    // The focus may rest on what serves a stop, as an editor serves its field.
     const auto stop = [&] {
-        auto* view = as<NSView>(gallery->firstResponder());
+        const auto* view = as<NSView>(gallery->firstResponder());
         while (view && !view->canBecomeKeyView())
             view = view->superview();
-        return view;
+        std::ostringstream name;
+        name << (view ? view->accessibilityTitle() + view->accessibilityLabel() : "none");
+        for (; view; view = view->superview())
+            name << ' ' << view->frame().minX() << ',' << view->frame().minY();
+        return name.str();
     };
-    std::vector<NSView*> forwards;
-    for (ui.key(KeyCode::tab); forwards.size() < 400 && (forwards.empty() || stop() != forwards.front());
-         ui.key(KeyCode::tab))
-        forwards.push_back(stop());
-    ASSERT_LT(forwards.size(), 400u);
-    for (std::size_t index = forwards.size(); index-- > 0;) {
-        ui.key(KeyCode::tab, NSEvent::Modifier::shift);
-        ASSERT_EQ(stop(), forwards[index]) << "stop " << index << " of " << forwards.size();
-    }
+    const auto walk = [&](Headless::Modifiers modifiers) {
+        std::vector<std::string> stops;
+        for (ui.key(KeyCode::tab, modifiers); stops.size() < 400 && (stops.empty() || stop() != stops.front());
+             ui.key(KeyCode::tab, modifiers))
+            stops.push_back(stop());
+        return stops;
+    };
+    std::vector<std::string> backwards = walk(NSEvent::Modifier::shift);
+    ASSERT_LT(backwards.size(), 400u);
+    std::vector<std::string> forwards = walk({});
+    std::ranges::reverse(backwards);
+    std::ranges::rotate(forwards, std::ranges::find(forwards, backwards.front()));
+    EXPECT_EQ(forwards, backwards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, GalleryPageTest, testing::ValuesIn(pages().begin(), pages().end()),

@@ -206,6 +206,23 @@ void NSTableView::layout() {
             makeRow(row);
 }
 
+// Tab that enters the table from above or below finds the row at that end, and Tab within it the rows next to those
+// that it has. Focusing a row brings it into sight.
+void NSTableView::prepareKeyViewLoop() {
+    const Ref keep = this;
+    if (numberOfRows() == 0)
+        return;
+    std::vector<std::size_t> wanted{0, numberOfRows() - 1};
+    for (const std::size_t row : availableRows()) {
+        if (row > 0)
+            wanted.push_back(row - 1);
+        wanted.push_back(row + 1);
+    }
+    for (const std::size_t row : wanted)
+        if (row < numberOfRows())
+            view(0, row, true);
+}
+
 bool NSTableView::holdsFocus(const Cells& cells) const {
     const auto* focused = window() ? as<NSView>(window()->firstResponder()) : nullptr;
     return focused &&

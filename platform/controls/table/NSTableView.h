@@ -68,6 +68,9 @@ public:
 
     bool isFlipped() const override { return true; }
     CGSize intrinsicContentSize() const override;
+    /// Makes the first and the last rows, and those next to the rows that it has. The next layout takes them away again
+    /// unless they hold the focus.
+    void prepareKeyViewLoop() override;
     void layout() override;
     void updateLayer() override { placeCells(); }
 

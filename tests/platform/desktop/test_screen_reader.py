@@ -110,6 +110,23 @@ class ScreenReaderTest(DesktopTest):
         self.assertFalse(label.queryText().setCaretOffset(1))
         self.assertRaises(NotImplementedError, label.queryEditableText)
 
+    def test_shift_tab_from_the_header_retraces_tab_from_the_last_day(self):
+        self.open("pickers")
+        heard = self.listen("object:state-changed:focused")
+
+        def step(key):
+            start = len(heard)
+            keys(key)
+            return wait_for(lambda: [event[1:3] for event in heard[start:] if event[3]], key)[-1]
+
+        self.assertTrue(self.gallery.find("check box", "Dark").queryComponent().grabFocus())
+        wait_for(lambda: self.focused() == [("check box", "Dark")], "the header to take the focus")
+        last_day = step("shift+Tab")
+        self.assertEqual(last_day[0], "push button")
+        self.assertEqual(step("Tab"), ("check box", "Dark"))
+        self.assertEqual(step("shift+Tab"), last_day)
+        self.assertEqual(self.focused(), [last_day])
+
     def test_tells_each_change_of_a_status_line_once_also_out_of_sight(self):
         self.open("text")
         status = self.gallery.find("label", "No link has been clicked yet.")
