@@ -275,16 +275,18 @@ void AccessibilityTree::publishChanges() {
 
     // The new focus is published last, so that it is what the user hears.
     AtkObject* focus = newFocus_ ? objectFor(*std::exchange(newFocus_, nullptr).get()) : nullptr;
+    // A late word of a focus that has already moved on would mislead.
+    if (focus && !AccessibleNode::of(focus).state().has(ATK_STATE_FOCUSED))
+        focus = nullptr;
     const std::uint64_t focused = std::uint64_t(1) << ATK_STATE_FOCUSED;
     for (const auto& object : living) {
         publishChildren(object.get());
-        if (object.get() != focus || !AccessibleNode::of(focus).state().has(ATK_STATE_FOCUSED))
+        if (object.get() != focus)
             publishState(object.get());
     }
     for (const auto& object : dead)
         retire(object.get());
-    // A late word of a focus that has already moved on would mislead.
-    if (focus && AccessibleNode::of(focus).state().has(ATK_STATE_FOCUSED)) {
+    if (focus) {
         AccessibleNode& node = AccessibleNode::of(focus);
         node.published.states = (node.published.states & ~focused) | (node.state().states & focused);
         publishState(focus);
