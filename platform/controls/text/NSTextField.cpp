@@ -237,18 +237,25 @@ auto NSTextField::accessibilityTextSelection() const -> std::optional<TextSelect
 
 bool NSTextField::setAccessibilityTextSelection(TextSelection selection) {
     const Ref keep = this;
-    if (!canSelect() || (!editor_ && !accessibilityPerformFocus()) || !editor_)
+    if (!canSelect())
         return false;
+    // Selecting starts editing, as a click would.
+    if (!editor_)
+        accessibilityPerformFocus();
     const Ref editor = editor_;
+    if (!editor)
+        return false;
     editor->select(editor->textPosition({selection.anchor}).offset, editor->textPosition({selection.caret}));
     return true;
 }
 
 bool NSTextField::accessibilityReplaceText(NSRange range, std::string_view text) {
     const Ref keep = this;
-    if (!isEditable() || !setAccessibilityTextSelection({range.location, range.end()}) || !editor_)
+    if (!isEditable() || !setAccessibilityTextSelection({range.location, range.end()}))
         return false;
     const Ref editor = editor_;
+    if (!editor)
+        return false;
     editor->endComposition();
     editor->replaceSelection(text);
     return true;
