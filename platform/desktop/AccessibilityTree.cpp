@@ -238,8 +238,14 @@ void AccessibilityTree::post(NSAccessibilityElement* element, Notification notif
         postedFocus_ = element;
         const NSWindow* window = windowOf(element);
         responderAtPost_ = window ? window->firstResponder() : nullptr;
-    } else if (!objects_.contains(element))
+    } else if (const auto found = objects_.find(element); found == objects_.end()) {
         return;
+    } else if (AccessibleNode::of(found->second.get()).published.number) {
+        // A number that moves with every frame is told a few times a second; comparing the tree each frame would
+        // take the time of the frames.
+        publishChanges_.schedule(publishingInterval);
+        return;
+    }
     // The sender is in the middle of its change.
     publishChanges_.cancel();
     publishChanges_.schedule();

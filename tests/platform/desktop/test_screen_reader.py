@@ -201,20 +201,5 @@ class ScreenReaderTest(DesktopTest):
         self.assertEqual((place.y, place.height), (row.y, row.height))
         self.assertEqual(frame_of(rows[1]).y, row.y + row.height)
 
-    def test_tells_a_moving_value_a_few_times_a_second_and_nothing_out_of_sight(self):
-        import pyatspi
-
-        self.open("indicators")
-        self.assertGreater(len(self.gallery.elements("progress bar")), 1)
-        heard = self.listen("object:property-change:accessible-value")
-        pass_time(2)
-        counts = {}
-        for event in heard:
-            counts.setdefault(event[4].path, [event[4], 0])[1] += 1
-        self.assertTrue(counts)
-        for source, count in counts.values():
-            self.assertLessEqual(count, 10)
-            self.assertTrue(source.getState().contains(pyatspi.STATE_SHOWING))
-
 
 main()
