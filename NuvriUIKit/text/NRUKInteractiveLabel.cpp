@@ -43,6 +43,14 @@ public:
 
     NSAccessibilityValue accessibilityValue() const override { return labelText(); }
     CGRect accessibilityFrame() const override { return labelFrame(); }
+
+    CGRect accessibilityFrameForRange(NSRange range) const override {
+        return label() ? label()->accessibilityFrameForRange(range) : CGRect();
+    }
+
+    std::optional<std::size_t> accessibilityCharacterIndexAtPoint(CGPoint point) const override {
+        return label() ? label()->accessibilityCharacterIndexAtPoint(point) : std::nullopt;
+    }
 };
 
 class NRUKInteractiveLabel::LinkFrame final : public LabelElement {

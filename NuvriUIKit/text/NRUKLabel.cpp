@@ -6,6 +6,7 @@
 #include "platform/graphics/NSGraphicsContext.h"
 #include "platform/layers/CABasicAnimation.h"
 #include "platform/layers/NSAnimationContext.h"
+#include "platform/views/NSWindow.h"
 
 namespace NuvriUIKit {
 namespace {
@@ -162,6 +163,20 @@ void NRUKLabel::draw(const CGRect&) {
 
 NSAccessibilityValue NRUKLabel::accessibilityValue() const {
     return attributedString() ? NSAccessibilityValue(stringValue()) : NSAccessibilityValue();
+}
+
+CGRect NRUKLabel::accessibilityFrameForRange(NSRange range) const {
+    if (!window())
+        return {};
+    const CGPoint origin = textContainerOrigin();
+    return window()->convertToScreen(convertTo(boundingRect(range).offsetBy(origin.x, origin.y), nullptr));
+}
+
+std::optional<std::size_t> NRUKLabel::accessibilityCharacterIndexAtPoint(CGPoint point) const {
+    if (!window())
+        return {};
+    const CGPoint inText = convertFrom(window()->convertFromScreen(point), nullptr) - textContainerOrigin();
+    return isOnText(inText) ? std::optional(characterIndex(inText, false)) : std::nullopt;
 }
 
 }  // namespace NuvriUIKit

@@ -175,6 +175,8 @@ public:
     void viewWillDraw() override;
     Ref<CABasicAnimation> animationForKey(std::string_view key) const override;
     NSAccessibilityValue accessibilityValue() const override;
+    CGRect accessibilityFrameForRange(NSRange range) const override;
+    std::optional<std::size_t> accessibilityCharacterIndexAtPoint(CGPoint point) const override;
 
 protected:
     ~NRUKLabel() override;

@@ -16,6 +16,8 @@ using Notification = NSAccessibilityNotification;
 
 // An animation changes its window sixty times a second; tools need not keep up with that.
 constexpr NSTimeInterval publishingInterval = 0.15;
+// A bar whose value moves every frame would drown whatever else a screen reader has to say.
+constexpr NSTimeInterval valueInterval = 0.25;
 constexpr const char* accessibleKey = "nuvri-accessible";
 
 GType canvasType() {
@@ -63,9 +65,13 @@ void publishText(AtkObject* object, const AccessibleState& before, const Accessi
         g_signal_emit_by_name(object, "text-selection-changed");
 }
 
-void publishState(AtkObject* object) {
+}  // namespace
+
+void AccessibilityTree::publishState(AtkObject* object) {
     AccessibleNode& node = AccessibleNode::of(object);
-    const AccessibleState after = node.state();
+    AccessibleState after = node.state();
+    if (after.number != node.published.number && !mayTellValue(node, after))
+        after.number = node.published.number;
     const AccessibleState before = std::exchange(node.published, after);
     if (before.role != after.role)
         g_object_notify(G_OBJECT(object), "accessible-role");
@@ -81,6 +87,21 @@ void publishState(AtkObject* object) {
         if (const auto state = static_cast<AtkStateType>(bit); before.has(state) != after.has(state))
             atk_object_notify_state_change(object, state, after.has(state));
 }
+
+// What is out of sight says nothing of its value until it comes into sight.
+bool AccessibilityTree::mayTellValue(AccessibleNode& node, const AccessibleState& state) {
+    if (!state.has(ATK_STATE_SHOWING))
+        return false;
+    const NSTimeInterval now = NSRunLoop::main().now();
+    if (node.valueToldAt && now < *node.valueToldAt + valueInterval) {
+        publishChanges_.schedule(*node.valueToldAt + valueInterval - now);
+        return false;
+    }
+    node.valueToldAt = now;
+    return true;
+}
+
+namespace {
 
 void retire(AtkObject* object) {
     AccessibleNode::of(object) = {};
@@ -102,7 +123,12 @@ GObjectPointer<AtkObject> retained(AtkObject* object) {
 
 AccessibleState AccessibleNode::state() const {
     const Ref strong = element.lock();
-    return strong ? AccessibleState::of(*strong) : AccessibleState();
+    if (!strong)
+        return {};
+    AccessibleState state = AccessibleState::of(*strong);
+    if (tree)
+        tree->markFocus(*strong, state);
+    return state;
 }
 
 AccessibilityTree::AccessibilityTree(const Screen& screen)
@@ -159,7 +185,11 @@ AtkObject* AccessibilityTree::parentOf(NSAccessibilityElement& element) {
 }
 
 GdkRectangle AccessibilityTree::extentsOf(const NSAccessibilityElement& element, AtkCoordType coordinates) const {
-    const CGRect frame = element.accessibilityFrame();
+    return nativeRect(element, element.accessibilityFrame(), coordinates);
+}
+
+GdkRectangle AccessibilityTree::nativeRect(const NSAccessibilityElement& element, const CGRect& frame,
+                                           AtkCoordType coordinates) const {
     const NSAccessibilityElement* outer =
         coordinates == ATK_XY_PARENT ? NSAccessibility::unignoredParent(element) : windowOf(&element);
     if (coordinates == ATK_XY_SCREEN || !outer)
@@ -167,11 +197,28 @@ GdkRectangle AccessibilityTree::extentsOf(const NSAccessibilityElement& element,
     return nativeRectWithin(outer->accessibilityFrame(), frame);
 }
 
-bool AccessibilityTree::press(NSAccessibilityElement& element) {
-    const AccessibleState state = AccessibleState::of(element);
+CGPoint AccessibilityTree::screenPoint(const NSAccessibilityElement& element, GdkPoint point,
+                                       AtkCoordType coordinates) const {
+    const NSAccessibilityElement* outer =
+        coordinates == ATK_XY_PARENT ? NSAccessibility::unignoredParent(element) : windowOf(&element);
+    if (coordinates == ATK_XY_SCREEN || !outer)
+        return screen_.pointFromNative({double(point.x), double(point.y)});
+    const CGRect frame = outer->accessibilityFrame();
+    return {frame.minX() + point.x, frame.maxY() - point.y};
+}
+
+bool AccessibilityTree::acceptsInput(const NSAccessibilityElement& element) {
     const NSWindow* window = windowOf(&element);
-    if (!state.isPressable || !state.has(ATK_STATE_ENABLED) || !window ||
-        !NSApplication::shared().acceptsInput(*window))
+    return element.isAccessibilityEnabled() && window && NSApplication::shared().acceptsInput(*window);
+}
+
+bool AccessibilityTree::focus(NSAccessibilityElement& element) {
+    const Ref keep = &element;
+    return element.isAccessibilityFocusable() && acceptsInput(element) && element.accessibilityPerformFocus();
+}
+
+bool AccessibilityTree::press(NSAccessibilityElement& element) {
+    if (!AccessibleState::of(element).isPressable || !acceptsInput(element))
         return false;
     // A press may run a modal loop, which the tool that asked must not have to wait for.
     NSRunLoop::main().async(weakly(&element, &NSAccessibilityElement::accessibilityPerformPress));
@@ -186,13 +233,32 @@ void AccessibilityTree::post(NSAccessibilityElement* element, Notification notif
         g_signal_emit_by_name(speaker, "announcement", unicode::repaired(text).c_str());
         return;
     }
-    if (notification == Notification::focusedUIElementChanged)
+    if (notification == Notification::focusedUIElementChanged) {
         newFocus_ = element;
-    else if (!objects_.contains(element))
+        postedFocus_ = element;
+        const NSWindow* window = windowOf(element);
+        responderAtPost_ = window ? window->firstResponder() : nullptr;
+    } else if (const auto found = objects_.find(element); found == objects_.end()) {
         return;
+    } else if (AccessibleNode::of(found->second.get()).published.number) {
+        // A number that moves with every frame is told a few times a second; comparing the tree each frame would
+        // take the time of the frames.
+        publishChanges_.schedule(publishingInterval);
+        return;
+    }
     // The sender is in the middle of its change.
     publishChanges_.cancel();
     publishChanges_.schedule();
+}
+
+// The posted element keeps the focus for as long as the first responder that it came with does.
+void AccessibilityTree::markFocus(const NSAccessibilityElement& element, AccessibleState& state) const {
+    const Ref posted = postedFocus_.lock();
+    const NSWindow* window = posted ? windowOf(posted.get()) : nullptr;
+    if (!window || !window->isKeyWindow() || window->firstResponder() != responderAtPost_.get())
+        return;
+    const std::uint64_t focused = std::uint64_t(1) << ATK_STATE_FOCUSED;
+    state.states = (state.states & ~focused) | (&element == posted.get() ? focused : 0);
 }
 
 void AccessibilityTree::windowDidChange() {
@@ -215,6 +281,9 @@ void AccessibilityTree::publishChanges() {
 
     // The new focus is published last, so that it is what the user hears.
     AtkObject* focus = newFocus_ ? objectFor(*std::exchange(newFocus_, nullptr).get()) : nullptr;
+    // A late word of a focus that has already moved on would mislead.
+    if (focus && !AccessibleNode::of(focus).state().has(ATK_STATE_FOCUSED))
+        focus = nullptr;
     const std::uint64_t focused = std::uint64_t(1) << ATK_STATE_FOCUSED;
     for (const auto& object : living) {
         publishChildren(object.get());

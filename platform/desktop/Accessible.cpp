@@ -82,6 +82,10 @@ void initComponent(gpointer interface, gpointer) {
         *width = extents.width;
         *height = extents.height;
     };
+    static_cast<AtkComponentIface*>(interface)->grab_focus = [](AtkComponent* object) -> gboolean {
+        const Ref element = elementOf(object);
+        return element && AccessibilityTree::focus(*element);
+    };
 }
 
 void initAction(gpointer interface, gpointer) {
@@ -115,11 +119,7 @@ std::string textOf(AtkText* object) {
 }
 
 /// An end of -1 is the end of the text.
-char* copyText(AtkText* object, int start, int end) {
-    const std::string text = textOf(object);
-    const NSRange range = NSRange::between(utf16Offset(text, start), utf16Offset(text, end < 0 ? G_MAXINT : end));
-    return g_strdup(std::string(unicode::substring(text, range)).c_str());
-}
+char* copyText(AtkText* object, int start, int end);
 
 /// Anything longer than a word is the whole text.
 char* copyTextAt(AtkText* object, int offset, AtkTextGranularity granularity, int* start, int* end) {
@@ -157,6 +157,81 @@ char* copySelection(AtkText* object, int index, int* start, int* end) {
     return copyText(object, *start, *end);
 }
 
+/// In UTF-16 code units, the code points from `start` to `end`; an end of -1 is the end of the text.
+NSRange utf16Range(const std::string& text, int start, int end) {
+    return NSRange::between(utf16Offset(text, start), utf16Offset(text, end < 0 ? G_MAXINT : end));
+}
+
+GdkRectangle extentsOfRange(AtkText* object, int start, int end, AtkCoordType coordinates) {
+    const Ref element = elementOf(object);
+    if (!element)
+        return {};
+    const CGRect frame = element->accessibilityFrameForRange(utf16Range(textOf(object), start, end));
+    return AccessibleNode::of(object).tree->nativeRect(*element, frame, coordinates);
+}
+
+void getCharacterExtents(AtkText* object, int offset, int* x, int* y, int* width, int* height,
+                         AtkCoordType coordinates) {
+    const GdkRectangle extents = extentsOfRange(object, offset, offset + 1, coordinates);
+    *x = extents.x;
+    *y = extents.y;
+    *width = extents.width;
+    *height = extents.height;
+}
+
+void getRangeExtents(AtkText* object, int start, int end, AtkCoordType coordinates, AtkTextRectangle* rectangle) {
+    const GdkRectangle extents = extentsOfRange(object, start, end, coordinates);
+    *rectangle = {extents.x, extents.y, extents.width, extents.height};
+}
+
+int offsetAtPoint(AtkText* object, int x, int y, AtkCoordType coordinates) {
+    const Ref element = elementOf(object);
+    if (!element)
+        return -1;
+    const CGPoint point = AccessibleNode::of(object).tree->screenPoint(*element, {x, y}, coordinates);
+    const auto index = element->accessibilityCharacterIndexAtPoint(point);
+    return index ? codePointOffset(textOf(object), *index) : -1;
+}
+
+// Our text has its attributes for drawing only, so one run without attributes covers it all.
+AtkAttributeSet* runAttributes(AtkText* object, int, int* start, int* end) {
+    *start = 0;
+    *end = codePointCount(textOf(object));
+    return nullptr;
+}
+
+gboolean select(AtkText* object, int anchor, int caret) {
+    const Ref element = elementOf(object);
+    const std::string text = textOf(object);
+    return element && AccessibilityTree::acceptsInput(*element) &&
+           element->setAccessibilityTextSelection({utf16Offset(text, anchor), utf16Offset(text, caret)});
+}
+
+char* copyText(AtkText* object, int start, int end) {
+    const std::string text = textOf(object);
+    return g_strdup(std::string(unicode::substring(text, utf16Range(text, start, end))).c_str());
+}
+
+bool replace(AtkEditableText* object, int start, int end, std::string_view replacement) {
+    const Ref element = elementOf(object);
+    const std::string text = textOf(ATK_TEXT(object));
+    return element && AccessibilityTree::acceptsInput(*element) &&
+           element->accessibilityReplaceText(utf16Range(text, start, end), unicode::repaired(replacement));
+}
+
+void initEditableText(gpointer interface, gpointer) {
+    auto& editable = *static_cast<AtkEditableTextIface*>(interface);
+    editable.set_text_contents = [](AtkEditableText* object, const char* text) { replace(object, 0, -1, text); };
+    editable.insert_text = [](AtkEditableText* object, const char* text, int length, int* position) {
+        // The length counts bytes, as GTK's own entries take it.
+        const std::string_view whole(text);
+        const std::string inserted(length < 0 ? whole : whole.substr(0, std::size_t(length)));
+        if (replace(object, *position, *position, inserted))
+            *position += codePointCount(unicode::repaired(inserted));
+    };
+    editable.delete_text = [](AtkEditableText* object, int start, int end) { replace(object, start, end, {}); };
+}
+
 void initText(gpointer interface, gpointer) {
     auto& text = *static_cast<AtkTextIface*>(interface);
     text.get_text = copyText;
@@ -169,6 +244,19 @@ void initText(gpointer interface, gpointer) {
     text.get_caret_offset = [](AtkText* object) { return stateOf(object).caret; };
     text.get_n_selections = selectionCount;
     text.get_selection = copySelection;
+    text.get_character_extents = getCharacterExtents;
+    text.get_range_extents = getRangeExtents;
+    text.get_offset_at_point = offsetAtPoint;
+    text.get_run_attributes = runAttributes;
+    text.set_caret_offset = [](AtkText* object, int offset) { return select(object, offset, offset); };
+    // There is only one selection, so adding one replaces it.
+    text.set_selection = [](AtkText* object, int index, int start, int end) -> gboolean {
+        return index == 0 && select(object, start, end);
+    };
+    text.add_selection = [](AtkText* object, int start, int end) { return select(object, start, end); };
+    text.remove_selection = [](AtkText* object, int index) -> gboolean {
+        return index == 0 && selectionCount(object) > 0 && select(object, stateOf(object).caret, stateOf(object).caret);
+    };
 }
 
 void addInterface(GType type, GType interface, GInterfaceInitFunc init) {
@@ -189,6 +277,13 @@ GType registerType(const char* name, GType extraInterface = 0, GInterfaceInitFun
 GType typeFor(const AccessibleState& state) {
     static const GType plain = registerType("NuvriAccessible");
     static const GType withText = registerType("NuvriAccessibleText", ATK_TYPE_TEXT, initText);
+    static const GType editable = [] {
+        const GType type = registerType("NuvriAccessibleEditableText", ATK_TYPE_TEXT, initText);
+        addInterface(type, ATK_TYPE_EDITABLE_TEXT, initEditableText);
+        return type;
+    }();
+    if (state.text && (state.role == ATK_ROLE_ENTRY || state.role == ATK_ROLE_PASSWORD_TEXT))
+        return editable;
     static const GType withValue = registerType("NuvriAccessibleValue", ATK_TYPE_VALUE, initValue);
     if (state.text)
         return withText;

@@ -21,7 +21,8 @@ bool isArrowOfIncrementor(const NSAccessibilityElement& element) {
 
 AtkRole atkRoleOf(const NSAccessibilityElement& element) {
     switch (element.accessibilitySubrole()) {
-    case Subrole::textLink: return ATK_ROLE_LINK;
+    // Text with links in it is a group of its text and its links; ATK has no word for that but a panel.
+    case Subrole::textLink: return element.accessibilityRole() == Role::group ? ATK_ROLE_PANEL : ATK_ROLE_LINK;
     case Subrole::secureTextField: return ATK_ROLE_PASSWORD_TEXT;
     case Subrole::switch_: return ATK_ROLE_TOGGLE_BUTTON;
     case Subrole::searchField:

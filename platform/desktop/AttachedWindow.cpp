@@ -2,6 +2,7 @@
 
 #include "platform/desktop/internal/Pointer.h"
 #include "platform/desktop/internal/Screen.h"
+#include "platform/text/Unicode.h"
 #include "platform/views/NSWindow.h"
 
 #include <algorithm>
@@ -28,6 +29,8 @@ AttachedWindow::AttachedWindow(NSWindow& window, const DesktopParts& parts, Desk
     gtk_window_set_resizable(gtkWindow(), false);
     gtk_window_set_skip_taskbar_hint(gtkWindow(), true);
     gtk_window_set_type_hint(gtkWindow(), hintFor(window));
+    if (isSheet_)
+        atk_object_set_role(gtk_widget_get_accessible(shell_), ATK_ROLE_DIALOG);
     gtk_window_set_transient_for(gtkWindow(), (anchor() ? anchor() : &parent)->gtkWindow());
     gtk_widget_realize(shell_);
     gtk_widget_realize(canvas_);
@@ -58,7 +61,16 @@ void AttachedWindow::show() {
         DesktopWindow::show();
 }
 
+// Nobody sees the title of a bare window, but screen readers say it.
+void AttachedWindow::updateTitle() {
+    const std::string& own = window_.title();
+    const std::string title = unicode::repaired(own.empty() ? host().window().title() : own);
+    if (g_strcmp0(gtk_window_get_title(gtkWindow()), title.c_str()) != 0)
+        gtk_window_set_title(gtkWindow(), title.c_str());
+}
+
 void AttachedWindow::update() {
+    updateTitle();
     const DesktopWindow* parent = anchor();
     if (!parent || !gtk_widget_get_realized(parent->canvas()))
         return;
@@ -145,11 +157,14 @@ void AttachedWindow::didHang(const GdkRectangle* wanted, const GdkRectangle* fin
 }
 
 // When a Wayland compositor ends a popup's grab, GDK hides the popup behind GTK's back.
+// A popup is never minimised, maximised or tiled, so what GTK would tell of its states is noise to assistive tools;
+// only a withdrawal behind GTK's back, which ends a popup grab, means something. A sheet is a dialog to the desktop,
+// and tells what a dialog tells.
 gboolean AttachedWindow::stateChanged(GdkEventWindowState* event) {
     const bool isWithdrawn = (event->new_window_state & GDK_WINDOW_STATE_WITHDRAWN) != 0;
     if (isWithdrawn && gtk_widget_get_mapped(shell_) && !gdk_window_is_visible(gtk_widget_get_window(shell_)))
         parts_.pointer.grabWasEnded(*this);
-    return GDK_EVENT_PROPAGATE;
+    return isSheet_ ? GDK_EVENT_PROPAGATE : GDK_EVENT_STOP;
 }
 
 void AttachedWindow::didShift(GdkPoint shift) {

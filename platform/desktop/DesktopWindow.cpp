@@ -125,6 +125,10 @@ void DesktopWindow::present(const Region& damage) {
         const GdkRectangle area = nativeRectWithin(canvasRect(), rect);
         gtk_widget_queue_draw_area(canvas_, area.x, area.y, area.width, area.height);
     }
+}
+
+// Text may change out of sight, where it changes no pixels.
+void DesktopWindow::frameDidRun() {
     parts_.accessibility.windowDidChange();
 }
 

@@ -395,15 +395,24 @@ NSResponder* NSView::nextResponder() const {
     return extras_ && extras_->controller ? extras_->controller.get() : enclosingResponder();
 }
 
+// Only the key window's first responder has the keyboard; a menu or a sheet takes it from its parent.
 bool NSView::isAccessibilityFocused() const {
-    return window_ && window_->firstResponder() == this;
+    return window_ && window_->isKeyWindow() && window_->firstResponder() == this;
+}
+
+bool NSView::accessibilityPerformFocus() {
+    const Ref keep = this;
+    if (!window_ || !canBecomeKeyView())
+        return false;
+    window_->makeKeyAndOrderFront();
+    return window_ && window_->makeFirstResponder(this);
 }
 
 CGRect NSView::accessibilityFrame() const {
     return window_ ? window_->convertToScreen(convertTo(bounds(), nullptr)) : CGRect{};
 }
 
-NSAccessibilityElement* NSView::accessibilityParent() const {
+NSAccessibilityElement* NSView::naturalAccessibilityParent() const {
     return enclosingResponder();
 }
 

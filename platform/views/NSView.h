@@ -195,6 +195,10 @@ public:
     /// Whether Tab stops here.
     virtual bool canBecomeKeyView() const;
 
+    /// Runs before Tab or Shift-Tab walks the key-view loop. A view that makes its subviews only while they are in
+    /// sight makes those at its ends, so that the loop can enter it from either side.
+    virtual void prepareKeyViewLoop() {}
+
     std::span<const Ref<NSTrackingArea>> trackingAreas() const;
     void addTrackingArea(Ref<NSTrackingArea> area);
     void removeTrackingArea(const NSTrackingArea& area);
@@ -207,8 +211,8 @@ public:
 
     bool isAccessibilityFocusable() const override { return canBecomeKeyView(); }
     bool isAccessibilityFocused() const override;
+    bool accessibilityPerformFocus() override;
     CGRect accessibilityFrame() const override;
-    NSAccessibilityElement* accessibilityParent() const override;
 
 protected:
     ~NSView() override;
@@ -242,6 +246,7 @@ protected:
     bool layerShouldAnimate(const CALayer& layer, std::string_view key) const override;
 
     Elements naturalAccessibilityChildren() const override;
+    NSAccessibilityElement* naturalAccessibilityParent() const override;
 
 private:
     friend class LayoutEngine;

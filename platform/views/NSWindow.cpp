@@ -585,6 +585,7 @@ void NSWindow::present() {
         backendWindow_->update();
     if (!damage.isEmpty())
         backendWindow_->present(damage);
+    backendWindow_->frameDidRun();
     if (std::exchange(needsActivation_, false))
         backendWindow_->activate();
     if (isKeyWindow())

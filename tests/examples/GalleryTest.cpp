@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <sstream>
 #include <typeinfo>
 
 namespace Gallery {
@@ -138,6 +139,35 @@ TEST_P(GalleryPageTest, WindowSwitchedWhileItRunsLooksAsOneMadeInThatAppearance)
         switched->close();
         made->close();
     }
+}
+
+// Shift-Tab goes first, so that it must find stops that are out of sight before Tab has ever shown them. Tables make
+// their rows anew as they scroll, so a stop is known by its name and its place in the page, which scrolling keeps.
+TEST_P(GalleryPageTest, ShiftTabRetracesTab) {
+    const Ref gallery = open(GetParam());
+    const auto stop = [&] {
+        const auto* view = as<NSView>(gallery->firstResponder());
+        while (view && !view->canBecomeKeyView())
+            view = view->superview();
+        std::ostringstream name;
+        name << (view ? view->accessibilityTitle() + view->accessibilityLabel() : "none");
+        for (; view; view = view->superview())
+            name << ' ' << view->frame().minX() << ',' << view->frame().minY();
+        return name.str();
+    };
+    const auto walk = [&](Headless::Modifiers modifiers) {
+        std::vector<std::string> stops;
+        for (ui.key(KeyCode::tab, modifiers); stops.size() < 400 && (stops.empty() || stop() != stops.front());
+             ui.key(KeyCode::tab, modifiers))
+            stops.push_back(stop());
+        return stops;
+    };
+    std::vector<std::string> backwards = walk(NSEvent::Modifier::shift);
+    ASSERT_LT(backwards.size(), 400u);
+    std::vector<std::string> forwards = walk({});
+    std::ranges::reverse(backwards);
+    std::ranges::rotate(forwards, std::ranges::find(forwards, backwards.front()));
+    EXPECT_EQ(forwards, backwards);
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, GalleryPageTest, testing::ValuesIn(pages().begin(), pages().end()),

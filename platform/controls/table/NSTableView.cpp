@@ -1,5 +1,6 @@
 #include "platform/controls/table/NSTableView.h"
 
+#include "platform/controls/scroll/NSClipView.h"
 #include "platform/views/NSWindow.h"
 
 #include <algorithm>
@@ -30,6 +31,36 @@ template <class Predicate> std::size_t firstIndex(std::size_t count, Predicate h
 }
 
 }  // namespace
+
+/// A row as assistive tools see it: its cells, side by side.
+class NSTableView::RowElement final : public NSAccessibilityElement {
+public:
+    RowElement(NSTableView& table, std::size_t row) : table_(&table), row_(row) {
+        setAccessibilityRole(NSAccessibilityRole::row);
+    }
+
+    NSAccessibilityElement* accessibilityParent() const override { return table_.get(); }
+
+    CGRect accessibilityFrame() const override {
+        const NSTableView* table = table_.get();
+        if (!table || !table->window())
+            return {};
+        return table->window()->convertToScreen(table->convertTo(table->rectOfRow(row_), nullptr));
+    }
+
+protected:
+    Elements naturalAccessibilityChildren() const override {
+        Elements cells;
+        if (const NSTableView* table = table_.get(); table && table->rows_.contains(row_))
+            std::ranges::copy_if(table->rows_.at(row_), std::back_inserter(cells),
+                                 [](const auto& cell) { return bool(cell); });
+        return cells;
+    }
+
+private:
+    Weak<NSTableView> table_;
+    std::size_t row_;
+};
 
 NSTableCellView::NSTableCellView(CGRect frame) : NSView(frame) {
     setAccessibilityElement(true);
@@ -68,6 +99,7 @@ void NSTableView::reloadData() {
     rowEnds_.clear();
     for (const auto& [row, cells] : std::exchange(rows_, {}))
         recycle(cells);
+    rowElements_.clear();
 
     const Ref dataSource = dataSource_.lock();
     const std::size_t count = dataSource ? dataSource->numberOfRows(*this) : 0;
@@ -143,8 +175,17 @@ Ref<NSView> NSTableView::makeView(std::string_view identifier) {
     return cell;
 }
 
+CGRect NSTableView::rectInSight() const {
+    if (!window() || isHiddenOrHasHiddenAncestor())
+        return {};
+    const NSView* clip = superview();
+    while (clip && !as<const NSClipView>(clip))
+        clip = clip->superview();
+    return clip ? convertFrom(clip->bounds(), clip).intersection(bounds()) : visibleRect();
+}
+
 std::pair<std::size_t, std::size_t> NSTableView::rowsInSight() const {
-    const CGRect visible = window() ? visibleRect() : CGRect{};
+    const CGRect visible = rectInSight();
     if (visible.isEmpty())
         return {};
     return {firstIndex(numberOfRows(), [&](std::size_t row) { return rectOfRow(row).maxY() > visible.minY(); }),
@@ -158,10 +199,28 @@ void NSTableView::layout() {
     for (const std::size_t row : availableRows())
         if ((row < first || row >= end) && generation == generation_ && !holdsFocus(rows_[row]))
             recycle(rows_.extract(row).mapped());
+    std::erase_if(rowElements_, [&](const auto& entry) { return !rows_.contains(entry.first); });
     placeCells();
     for (std::size_t row = first; row < end && generation == generation_; ++row)
         if (!rows_.contains(row))
             makeRow(row);
+}
+
+// Tab that enters the table from above or below finds the row at that end, and Tab within it the rows next to those
+// that it has. Focusing a row brings it into sight.
+void NSTableView::prepareKeyViewLoop() {
+    const Ref keep = this;
+    if (numberOfRows() == 0)
+        return;
+    std::vector<std::size_t> wanted{0, numberOfRows() - 1};
+    for (const std::size_t row : availableRows()) {
+        if (row > 0)
+            wanted.push_back(row - 1);
+        wanted.push_back(row + 1);
+    }
+    for (const std::size_t row : wanted)
+        if (row < numberOfRows())
+            view(0, row, true);
 }
 
 bool NSTableView::holdsFocus(const Cells& cells) const {
@@ -174,6 +233,7 @@ void NSTableView::makeRow(std::size_t row) {
     const Ref dataSource = dataSource_.lock();
     const std::size_t generation = generation_;
     rows_[row].resize(numberOfColumns());
+    const Ref element = rowElements_[row] = NuvriUIKit::make<RowElement>(*this, row);
     for (std::size_t column = 0; dataSource && column < numberOfColumns() && generation == generation_; ++column) {
         const Ref cell = dataSource->viewFor(*this, column, row);
         if (generation != generation_ || !rows_.contains(row))
@@ -181,6 +241,7 @@ void NSTableView::makeRow(std::size_t row) {
         if (!cell)
             continue;
         rows_[row][column] = cell;
+        cell->setAccessibilityParent(element.get());
         cell->setTranslatesAutoresizingMaskIntoConstraints(true);
         cell->setFrame(frameOfCell(column, row));
         addSubview(cell);
@@ -192,6 +253,7 @@ void NSTableView::recycle(const Cells& cells) {
         if (!cell || cell->superview() != this)
             continue;
         cell->removeFromSuperview();
+        cell->setAccessibilityParent(nullptr);
         if (!cell->identifier().empty() && reusable_.size() < mostReusableCells)
             reusable_.push_back(cell);
     }
@@ -206,8 +268,8 @@ void NSTableView::placeCells() {
 
 NSAccessibilityElement::Elements NSTableView::naturalAccessibilityChildren() const {
     Elements children;
-    for (const auto& [row, cells] : rows_)
-        std::ranges::copy_if(cells, std::back_inserter(children), [](const auto& cell) { return bool(cell); });
+    for (const auto& [row, element] : rowElements_)
+        children.push_back(element);
     return children;
 }
 

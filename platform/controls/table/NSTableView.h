@@ -26,9 +26,10 @@ public:
     explicit NSTableCellView(CGRect frame = {});
 };
 
-/// A grid of views, of which only the rows in sight exist. It selects and draws nothing itself, and lets clicks and
-/// keys through. Its intrinsic size is that of all rows and columns, inside a scroll view or not. Columns run from the
-/// leading edge.
+/// A grid of views, of which only the rows in sight exist: those that its clip view shows, even while the clip view
+/// itself is scrolled out of sight, so that assistive tools find them. It selects and draws nothing itself, and lets
+/// clicks and keys through. Assistive tools see its rows, and in them its cells. Its intrinsic size is that of all rows
+/// and columns, inside a scroll view or not. Columns run from the leading edge.
 class NSTableView : public NSView {
 public:
     explicit NSTableView(CGRect frame = {});
@@ -67,6 +68,9 @@ public:
 
     bool isFlipped() const override { return true; }
     CGSize intrinsicContentSize() const override;
+    /// Makes the first and the last rows, and those next to the rows that it has. The next layout takes them away again
+    /// unless they hold the focus.
+    void prepareKeyViewLoop() override;
     void layout() override;
     void updateLayer() override { placeCells(); }
 
@@ -75,8 +79,10 @@ protected:
     Elements naturalAccessibilityChildren() const override;
 
 private:
+    class RowElement;
     using Cells = std::vector<Ref<NSView>>;
 
+    CGRect rectInSight() const;
     std::pair<std::size_t, std::size_t> rowsInSight() const;
     CGRect frameOfCell(std::size_t column, std::size_t row) const;
     bool holdsFocus(const Cells& cells) const;
@@ -92,6 +98,8 @@ private:
     /// For each row, the sum of its height and of those above it, without spacing.
     std::vector<CGFloat> rowEnds_;
     std::map<std::size_t, Cells> rows_;
+    /// What assistive tools see of each row in `rows_`.
+    std::map<std::size_t, Ref<RowElement>> rowElements_;
     std::vector<Ref<NSView>> reusable_;
     /// Counts reloads, to notice one that happens while the data source is being asked.
     std::size_t generation_ = 0;

@@ -235,8 +235,60 @@ auto NSTextField::accessibilityTextSelection() const -> std::optional<TextSelect
     return TextSelection{editor_->shownOffset(editor_->anchor_), editor_->shownOffset(editor_->caret_.offset)};
 }
 
+bool NSTextField::setAccessibilityTextSelection(TextSelection selection) {
+    const Ref keep = this;
+    if (!canSelect())
+        return false;
+    // Selecting starts editing, as a click would.
+    if (!editor_)
+        accessibilityPerformFocus();
+    const Ref editor = editor_;
+    if (!editor)
+        return false;
+    editor->select(editor->textPosition({selection.anchor}).offset, editor->textPosition({selection.caret}));
+    return true;
+}
+
+bool NSTextField::accessibilityReplaceText(NSRange range, std::string_view text) {
+    const Ref keep = this;
+    if (!isEditable() || !setAccessibilityTextSelection({range.location, range.end()}))
+        return false;
+    const Ref editor = editor_;
+    if (!editor)
+        return false;
+    editor->endComposition();
+    editor->replaceSelection(text);
+    return true;
+}
+
+std::pair<const TextLayout&, CGPoint> NSTextField::shownLayout() const {
+    if (editor_)
+        return {editor_->textLayout(), editor_->textOrigin()};
+    return {cell_->textLayout(bounds().size), cell_->textRect(bounds()).origin};
+}
+
+CGRect NSTextField::accessibilityFrameForRange(NSRange range) const {
+    if (!window())
+        return {};
+    const auto [layout, origin] = shownLayout();
+    const CGRect rect = layout.boundingRect(range).offsetBy(origin.x, origin.y);
+    return window()->convertToScreen(convertTo(rect, nullptr));
+}
+
+std::optional<std::size_t> NSTextField::accessibilityCharacterIndexAtPoint(CGPoint point) const {
+    if (!window())
+        return {};
+    const auto [layout, origin] = shownLayout();
+    const CGPoint inLayout = convertFrom(window()->convertFromScreen(point), nullptr) - origin;
+    const auto character = layout.characterAt(inLayout);
+    if (!bounds().contains(inLayout + origin) || !character ||
+        !layout.boundingRect(character->range).contains(inLayout))
+        return {};
+    return character->range.location;
+}
+
 bool NSTextField::isAccessibilityFocused() const {
-    return editor_ ? editor_->isFirstResponder() : NSControl::isAccessibilityFocused();
+    return editor_ ? editor_->isAccessibilityFocused() : NSControl::isAccessibilityFocused();
 }
 
 void NSTextField::announceValue() {

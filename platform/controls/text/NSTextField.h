@@ -122,6 +122,10 @@ public:
     NSAccessibilitySubrole accessibilitySubrole() const override;
     NSAccessibilityValue accessibilityValue() const override;
     std::optional<TextSelection> accessibilityTextSelection() const override;
+    bool setAccessibilityTextSelection(TextSelection selection) override;
+    bool accessibilityReplaceText(NSRange range, std::string_view text) override;
+    CGRect accessibilityFrameForRange(NSRange range) const override;
+    std::optional<std::size_t> accessibilityCharacterIndexAtPoint(CGPoint point) const override;
     bool isAccessibilityFocused() const override;
 
 protected:
@@ -142,6 +146,8 @@ private:
     void showTextCursor(bool shows);
     void announceValue();
     void removeEditor();
+    /// The text as it is shown, and where the layout's origin lies in the field.
+    std::pair<const TextLayout&, CGPoint> shownLayout() const;
 
     Ref<NSTextFieldCell> cell_;
     Ref<NSTextView> editor_;

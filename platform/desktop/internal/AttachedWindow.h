@@ -20,6 +20,7 @@ private:
     /// A popup that can become key takes the pointer while it shows, as a menu does.
     bool isMenu() const;
     void show() override;
+    void updateTitle();
 
     /// The closest ancestor that the desktop can place a window against; none once that has gone.
     DesktopWindow* anchor() const;

@@ -36,6 +36,7 @@ public:
     ~DesktopWindow() override;
 
     void present(const Region& damage) override;
+    void frameDidRun() override;
 
     NSWindow& window() const { return window_; }
     GtkWindow* gtkWindow() const { return GTK_WINDOW(shell_); }

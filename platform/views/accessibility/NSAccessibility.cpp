@@ -15,6 +15,7 @@ struct NSAccessibilityElement::Attributes {
     std::string identifier;
     NSAccessibilityValue value;
     std::optional<std::vector<Weak<NSAccessibilityElement>>> children;
+    Weak<NSAccessibilityElement> parent;
 };
 
 NSAccessibilityElement::NSAccessibilityElement() = default;
@@ -68,6 +69,16 @@ NSAccessibilityValue NSAccessibilityElement::accessibilityValue() const {
 
 void NSAccessibilityElement::setAccessibilityValue(NSAccessibilityValue value) {
     attributes().value = std::move(value);
+}
+
+NSAccessibilityElement* NSAccessibilityElement::accessibilityParent() const {
+    NSAccessibilityElement* parent = attributes_ ? attributes_->parent.get() : nullptr;
+    return parent ? parent : naturalAccessibilityParent();
+}
+
+void NSAccessibilityElement::setAccessibilityParent(NSAccessibilityElement* parent) {
+    if (attributes_ || parent)
+        attributes().parent = parent;
 }
 
 NSAccessibilityElement::Elements NSAccessibilityElement::accessibilityChildren() const {

@@ -2,6 +2,7 @@
 
 #include "platform/core/NSObject.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/text/NSRange.h"
 
 #include <memory>
 #include <optional>
@@ -88,6 +89,19 @@ public:
     /// None unless the element is text that is being edited.
     virtual std::optional<TextSelection> accessibilityTextSelection() const { return {}; }
 
+    /// Selects within the text value as the user would, taking the focus first; false for text that cannot be selected.
+    virtual bool setAccessibilityTextSelection(TextSelection) { return false; }
+
+    /// Replaces that range of the text value as typing over a selection of it would; false for text that cannot be
+    /// edited.
+    virtual bool accessibilityReplaceText(NSRange, std::string_view) { return false; }
+
+    /// Where that range of the text value is shown, in screen coordinates; empty for an element that shows no text.
+    virtual CGRect accessibilityFrameForRange(NSRange) const { return {}; }
+
+    /// The offset in the text value of the character shown at a point of the screen; none off the text.
+    virtual std::optional<std::size_t> accessibilityCharacterIndexAtPoint(CGPoint) const { return {}; }
+
     virtual bool isAccessibilityEnabled() const { return true; }
     virtual bool isAccessibilityFocusable() const { return false; }
     virtual bool isAccessibilityFocused() const { return false; }
@@ -97,7 +111,9 @@ public:
     /// In screen coordinates.
     virtual CGRect accessibilityFrame() const { return {}; }
 
-    virtual NSAccessibilityElement* accessibilityParent() const { return nullptr; }
+    /// A parent that is set takes the place of the natural one, and is held weakly.
+    virtual NSAccessibilityElement* accessibilityParent() const;
+    void setAccessibilityParent(NSAccessibilityElement* parent);
 
     /// Children that are set take the place of the natural ones, and are held weakly.
     virtual Elements accessibilityChildren() const;
@@ -114,10 +130,14 @@ public:
     /// Acts as a click would; false when nothing happened.
     virtual bool accessibilityPerformPress() { return false; }
 
+    /// Takes the keyboard focus as a click would; false when the element did not take it.
+    virtual bool accessibilityPerformFocus() { return false; }
+
 protected:
     ~NSAccessibilityElement() override;
 
     virtual Elements naturalAccessibilityChildren() const { return {}; }
+    virtual NSAccessibilityElement* naturalAccessibilityParent() const { return nullptr; }
 
 private:
     struct Attributes;

@@ -30,6 +30,9 @@ public:
     /// That share of `NSWindow::pixels()` has changed. The first call follows the first `update`, and has all of it.
     virtual void present(const Region& damage) = 0;
 
+    /// A frame has run, whether or not it changed any pixels: what assistive tools see may have changed.
+    virtual void frameDidRun() {}
+
     /// Raises the window and asks the desktop to send it the keyboard.
     virtual void activate() = 0;
 

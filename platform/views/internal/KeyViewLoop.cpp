@@ -38,6 +38,7 @@ void sortIntoReadingOrder(std::vector<Group>& groups) {
 std::vector<Ref<NSView>> keyViewLoop(NSView& root, const NSView* origin) {
     if (root.isHidden())
         return {};
+    root.prepareKeyViewLoop();
     std::vector<Group> groups;
     for (const auto& subview : root.subviews())
         if (auto stops = keyViewLoop(*subview, origin); !stops.empty())

@@ -120,6 +120,16 @@ TEST_F(NSTableViewTest, MakesOnlyTheRowsInSightAndReusesThem) {
     EXPECT_EQ(rows->made, 4);
 }
 
+TEST_F(NSTableViewTest, MakesTheRowsThatItsClipViewShowsWhileAnOuterViewHasScrolledItAway) {
+    const auto page = make<Page>(CGSize{200, 1000}, true);
+    scrollView->setDocumentView(page);
+    scrollView->scrollToVisible({0, 900, 10, 10});
+    ui.settle();
+    place(make<NSScrollView>(), {0, 0, 200, 70}, page.get())->setDocumentView(table);
+    ui.settle();
+    EXPECT_THAT(table->availableRows(), ElementsAre(0, 1, 2));
+}
+
 TEST_F(NSTableViewTest, FocusedRowOutlastsScrolling) {
     scrollView->setDocumentView(table);
     window->makeFirstResponder(table->view(0, 500, true));

@@ -201,6 +201,7 @@ public:
             {"set-text", [&] { field_->setText(text); }},
             {"rename", [&] { rename(text); }},
             {"announce", [&] { NSAccessibility::post(pad_.get(), announcement, text); }},
+            {"animate", [&] { animate(); }},
             {"screen-reader", [] { say("screen reader", NSWorkspace::isVoiceOverEnabled()); }},
             {"copy", [&] { NSPasteboard::setString(text); }},
             {"paste", [] { say("clipboard", NSPasteboard::string().value_or("(none)")); }},
@@ -262,6 +263,27 @@ private:
                      NSEventMonitor::global(NSEvent::anyMouseUp, closeUnlessInside)};
     }
 
+    // Two bars whose values move every frame for a second, as an animated one does: one in sight, one out of it.
+    void animate() {
+        for (const Ref<Probe>& bar :
+             {make<Probe>("Bar", CGRect{20, 200, 100, 10}, CGColor::black(), Role::progressIndicator),
+              make<Probe>("Hidden bar", CGRect{20, 900, 100, 10}, CGColor::black(), Role::progressIndicator)}) {
+            bar->setAccessibilityValue(0.0);
+            window_->contentView()->addSubview(bar);
+            bars_.push_back(bar);
+        }
+        const NSTimeInterval start = NSRunLoop::main().now();
+        animation_ = NSTimer::scheduled({.interval = 1.0 / 60, .repeats = true}, [this, start] {
+            const double progress = std::min(1.0, NSRunLoop::main().now() - start);
+            for (const auto& bar : bars_) {
+                bar->setAccessibilityValue(progress);
+                NSAccessibility::post(bar.get(), NSAccessibilityNotification::valueChanged);
+            }
+            if (progress == 1)
+                std::exchange(animation_, nullptr)->invalidate();
+        });
+    }
+
     void chooseFile(const std::string& directory) {
         NSApplication::shared().backend()->chooseFiles(
             {.title = "Choose", .directory = directory}, window_.get(),
@@ -274,6 +296,8 @@ private:
     Ref<Probe> box_ = make<Probe>("Agree", CGRect{240, 130, 30, 30}, CGColor::black(), Role::checkBox);
     std::vector<Ref<NSWindow>> popups_;
     std::vector<Ref<NSEventMonitor>> monitors_;
+    std::vector<Ref<Probe>> bars_;
+    Ref<NSTimer> animation_;
     std::vector<Ref<NSObservation>> observations_;
 };
 

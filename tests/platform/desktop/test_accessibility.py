@@ -85,6 +85,17 @@ class AccessibilityTest(HostTest):
         self.host.tell("set-text 😀 è")
         self.expect_event(heard, "text-changed:insert", "Name", 2, "è")
 
+    def test_tells_a_moving_value_a_few_times_a_second_and_nothing_out_of_sight(self):
+        heard = self.listen("property-change:accessible-value")
+        self.host.tell("animate")
+        bar = self.host.find("progress bar", "Bar")
+        self.host.find("progress bar", "Hidden bar")
+        wait_for(lambda: bar.queryValue().currentValue == 1, "the bar to fill")
+        told = [event for event in heard if event[1] == "Bar"]
+        self.assertTrue(told)
+        self.assertLessEqual(len(told), 6, told)
+        self.assertNotIn("Hidden bar", [event[1] for event in heard])
+
     def test_lists_a_popup_while_it_is_open(self):
         place = self.open_popup(250, 200)
         self.assertEqual(frame_of(self.host.find("panel", "popup")), place)

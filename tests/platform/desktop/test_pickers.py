@@ -21,7 +21,7 @@ class PickersTest(DesktopTest):
         popover = open_calendar()
         self.assertGreaterEqual(frame_of(popover).y, frame_of(button).y + frame_of(button).height)
         grid = next(child for child in popover if child.getRoleName() == "list")
-        click([day for day in grid if day.name == "29"][-1])
+        click([day for week in grid for day in week if day.name == "29"][-1])
         gallery.wait_until_gone("label", "February 2024")
         expect_summary("Thursday, February 29, 2024")
         self.assertEqual(text.queryText().getText(0, -1), "02/29/2024")
