@@ -248,13 +248,7 @@ bool ConstraintSolver::polish() {
                 sum += coefficient * tableau_.value(variable);
             tableau_.setValue(quantity, tableau_.value(quantity) - (sum - state.goal.target));
         });
-        while (true) {
-            const auto [quantity, hasChanged] = tableau_.nextRefreshed();
-            if (quantity == Quantity::none)
-                break;
-            ++effort_;
-            if (hasChanged && tableau_.isVariable(quantity))
-                moved_.push_back(states_[quantity].owner);
+        while (refreshNext() != Quantity::none) {
         }
         if (holdsToDefinitions())
             return true;
@@ -438,18 +432,26 @@ void ConstraintSolver::place(Quantity independent) {
     tableau_.setValue(independent, state.goal.target + int(state.flight) * horizon);
 }
 
+// Brings one more quantity up to date, and notes the owner of a variable that moved.
+Quantity ConstraintSolver::refreshNext() {
+    const auto [quantity, hasChanged] = tableau_.nextRefreshed();
+    if (quantity == Quantity::none)
+        return quantity;
+    ++effort_;
+    if (hasChanged && tableau_.isVariable(quantity))
+        moved_.push_back(states_[quantity].owner);
+    return quantity;
+}
+
 void ConstraintSolver::settle() {
     if (unbalanced_.size() > largeBatch)
         postponeSlack();
     rebalance();
     leapt_.clear();
     while (true) {
-        const auto [quantity, hasChanged] = tableau_.nextRefreshed();
+        const Quantity quantity = refreshNext();
         if (quantity == Quantity::none)
             break;
-        ++effort_;
-        if (hasChanged && tableau_.isVariable(quantity))
-            moved_.push_back(states_[quantity].owner);
         if (tableau_.isDependent(quantity) && canPullHarder(quantity, sideOf(quantity, absoluteTolerance)) &&
             isWithinBudget())
             pull(quantity);

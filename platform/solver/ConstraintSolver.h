@@ -132,6 +132,7 @@ private:
     void shiftForces(std::span<const LinearTerm> terms, const Force& force, double factor);
     void place(Quantity independent);
 
+    Quantity refreshNext();
     void settle();
     Side sideOf(Quantity quantity, double tolerance) const;
     bool canPullHarder(Quantity quantity, Side side) const;
