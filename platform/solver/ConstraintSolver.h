@@ -40,8 +40,8 @@ public:
 
     /// The variable's own goal settles what the constraints leave open, and is neither required nor indifferent on
     /// either side. Where these goals leave a single best solution, the order of changes has no bearing on the values.
-    /// A target beyond `horizon` is brought back to it, one that is not a number counts as 0, and so does a weight
-    /// that is negative or not finite as 1.
+    /// A target beyond `horizon` is brought back to it, and one that is not a number counts as 0; a weight that is
+    /// negative or not finite counts as 1.
     Quantity addVariable(const Goal& goal, void* owner = nullptr);
 
     /// A goal for a sum of variables, which solves fastest when those that it is meant to decide come first. A required
@@ -68,8 +68,9 @@ public:
     bool isConstrained(Quantity variable) const { return tableau_.isDependent(variable) || tableau_.isUsed(variable); }
 
     /// Whether the answer may still be off. A solve that finds rounding errors built up, or that takes far longer than
-    /// the system warrants, solves the constraints again from their definitions before it returns; this tells only
-    /// that even that did not settle, which no system seen so far has done.
+    /// the system warrants, solves the constraints again from their definitions before it returns; this tells that
+    /// even then the values stray from the definitions by more than rounding, as only a tableau too badly conditioned
+    /// for doubles leaves them.
     bool isWorn() const { return isWorn_; }
 
     /// How many quantities were recomputed or looked at so far: a measure of work that no clock disturbs.
