@@ -98,7 +98,8 @@ std::span<const LinearTerm> ConstraintSolver::definition(const State& state) con
 void ConstraintSolver::define(State& state, std::span<const LinearTerm> terms) {
     state.definitionStart = static_cast<std::uint32_t>(definitions_.size());
     state.definitionSize = static_cast<std::uint32_t>(terms.size());
-    definitions_.insert(definitions_.end(), terms.begin(), terms.end());
+    for (const LinearTerm& term : terms)
+        definitions_.push_back(term);
 }
 
 void ConstraintSolver::forgetDefinition(State& state) {
@@ -433,7 +434,7 @@ void ConstraintSolver::place(Quantity independent) {
 }
 
 // Brings one more quantity up to date, and notes the owner of a variable that moved.
-Quantity ConstraintSolver::refreshNext() {
+inline Quantity ConstraintSolver::refreshNext() {
     const auto [quantity, hasChanged] = tableau_.nextRefreshed();
     if (quantity == Quantity::none)
         return quantity;
