@@ -25,9 +25,9 @@ constexpr std::size_t longExpansion = 128;
 // circles, or rounding errors have sent it astray, and the system is solved again from its definitions.
 constexpr std::size_t pullsPerQuantity = 2;
 constexpr std::size_t pullsToSpare = 64;
-// A refreshed tableau is solved without shortcuts, and this is far more than that needs.
-constexpr std::size_t refreshedPullsPerQuantity = 50;
-// Each try of a refresh leaves out one more constraint, so this many conflicts at least are sorted out.
+// A solve from the definitions may need this many, and that is far more than one without shortcuts needs.
+constexpr std::size_t freshPullsPerQuantity = 50;
+// Each try of a careful solve leaves out one more constraint, so this many conflicts at least are sorted out.
 constexpr std::size_t mostRebuilds = 64;
 constexpr int polishingRounds = 3;
 // The smallest coefficient, beside the largest of an expansion, that a pivot may be taken on.
@@ -127,8 +127,8 @@ void ConstraintSolver::claimVariable(Quantity constraint) {
         const Quantity variable = input.quantity;
         if (!tableau_.isDependent(variable) && tableau_.tryPivot(constraint, input)) {
             place(constraint);
-            // Taking the variable's whole strength at once may push others beyond theirs; a refresh lets it pull.
-            if (isRefreshing_)
+            // Taking the variable's whole strength at once may push others beyond theirs; a careful solve lets it pull.
+            if (isCareful_)
                 tableau_.schedule(variable);
             else
                 markUnbalanced(variable);
@@ -205,10 +205,10 @@ std::vector<void*> ConstraintSolver::solve() {
         // First as a new solver would solve the same system, which is quick and most often enough; then carefully.
         // Either may take as many pulls as a large system needs from scratch.
         rebuild();
-        settleAll(refreshedPullsPerQuantity);
+        settleAll(freshPullsPerQuantity);
         isWorn_ = isWorn_ || (!holdsToDefinitions() && !polish());
         if (isWorn_) {
-            refresh();
+            solveCarefully();
             isWorn_ = isWorn_ || (!holdsToDefinitions() && !polish());
         }
     }
@@ -288,15 +288,15 @@ bool ConstraintSolver::holdsToDefinitions() const {
 // so nothing runs off to the horizon: a required constraint that would have to let go of a force to make way for an
 // earlier one is left out of the next try instead. The conflicts are then tried again from the earliest on, and end
 // as the order has them: each one set aside conflicts with earlier ones that are in force.
-void ConstraintSolver::refresh() {
+void ConstraintSolver::solveCarefully() {
     tableau_.forEach([this](Quantity quantity) { states_[quantity].isExcluded = states_[quantity].isGivenUp = false; });
-    isRefreshing_ = true;
+    isCareful_ = true;
     isWorn_ = true;
     for (std::size_t attempt = 0; attempt < mostRebuilds && isWorn_; ++attempt) {
         rebuild();
-        settleAll(refreshedPullsPerQuantity);
+        settleAll(freshPullsPerQuantity);
     }
-    isRefreshing_ = false;
+    isCareful_ = false;
     // One that was left out again after it had come back is set aside: the later solves try it again.
     tableau_.forEach([this](Quantity quantity) {
         if (states_[quantity].isGivenUp)
@@ -320,7 +320,7 @@ void ConstraintSolver::rebuild() {
             moved_.push_back(state.owner);
             return;
         }
-        if (!isRefreshing_)
+        if (!isCareful_)
             state.isExcluded = state.isGivenUp = false;
         state.isUnusable = state.hasUnusableTerms || !isSound(state.goal);
         state.isLeftOut = state.isSetAside = state.isUnusable || state.isExcluded;
@@ -499,7 +499,7 @@ void ConstraintSolver::pull(Quantity quantity) {
 
     // A pull on the length of a stack bears on every row. Were the rows to give way in turn, each would cost another
     // expansion of the whole; let go together, they find their own rest. Once only, since that may overshoot.
-    const bool leaps = !isRefreshing_ && !strength.isUnlimited() && yieldingCount > crowd &&
+    const bool leaps = !isCareful_ && !strength.isUnlimited() && yieldingCount > crowd &&
                        std::ranges::find(leapt_, quantity) == leapt_.end();
 
     if (weakest && !leaps) {
@@ -575,8 +575,8 @@ void ConstraintSolver::setAsideLatest(Quantity quantity, std::span<const LinearT
             states_[term.quantity].order > states_[latest].order)
             latest = term.quantity;
     // A constraint that bears a force cannot simply let go of it without upsetting the balance elsewhere, which
-    // the horizon would have to mend. A refresh leaves it out and starts again instead.
-    if (isRefreshing_ && latest != quantity) {
+    // the horizon would have to mend. A careful solve leaves it out and starts again instead.
+    if (isCareful_ && latest != quantity) {
         State& state = states_[latest];
         state.isGivenUp = state.isExcluded;
         state.isExcluded = true;

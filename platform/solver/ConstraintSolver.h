@@ -101,9 +101,9 @@ private:
         /// The constraint's terms or goal hold numbers that no layout means.
         bool hasUnusableTerms : 1 = false;
         bool isUnusable : 1 = false;
-        /// Left out of each try while the tableau is refreshed, as a conflict that would have to let go of a force.
+        /// Left out of each try of a careful solve, as a conflict that would have to let go of a force.
         bool isExcluded : 1 = false;
-        /// Left out after it had come back in a try, so that it is not tried again until the refresh is done.
+        /// Left out after it had come back in a try, so that it is not tried again until the careful solve is done.
         bool isGivenUp : 1 = false;
         /// Set aside with no formula in the tableau, until it is tried again.
         bool isLeftOut : 1 = false;
@@ -148,7 +148,7 @@ private:
     void define(State& state, std::span<const LinearTerm> terms);
     void forgetDefinition(State& state);
     void compactDefinitions();
-    void refresh();
+    void solveCarefully();
     bool holdsToDefinitions() const;
     void settleAll(std::size_t pullsPerQuantity);
     bool polish();
@@ -177,8 +177,8 @@ private:
     bool needsSolving_ = false;
     bool needsRefresh_ = false;
     bool isWorn_ = false;
-    /// Solving again from the definitions, with none of the shortcuts that may overshoot.
-    bool isRefreshing_ = false;
+    /// Solving from the definitions with none of the shortcuts that may overshoot.
+    bool isCareful_ = false;
     bool needsRebuild_ = false;
     std::size_t effort_ = 0;
     std::size_t pullsLeft_ = 0;
