@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <cmath>
 #include <optional>
 
 namespace NuvriUIKit {
@@ -82,10 +83,20 @@ void removeColumn(benchmark::State& state) {
 
 /// Panes split in two, across and down in turn, to the given depth: each of a pair takes a share of its parent's
 /// length at the given priority, and every pane keeps a required least size, which the deepest panes cannot all have.
+///
+/// In a window of one size, the deeper the splits the more of the shares give way to the least sizes, and each share
+/// that gives way costs a pivot or two. A window that grows with the splits keeps the smallest panes as they are, so
+/// that as many shares give way for every pane whatever the depth.
 class NestedSplits {
 public:
-    explicit NestedSplits(int depth, NSLayoutPriority sharePriority, CGFloat least)
+    enum class Window { fixed, growing };
+
+    explicit NestedSplits(int depth, NSLayoutPriority sharePriority, CGFloat least, Window window)
         : sharePriority(sharePriority), least(least) {
+        if (window == Window::growing) {
+            const int across = (depth + 1) / 2, down = depth / 2;
+            root->setFrameSize({1600 * std::exp2(across - 3), 1000 * std::exp2(down - 3)});
+        }
         const auto pane = addPane(*root);
         NSLayoutConstraint::activate({pane->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
                                       pane->trailingAnchor().constraintEqualTo(root->trailingAnchor()),
@@ -153,7 +164,8 @@ void nestedSplits(benchmark::State& state) {
     std::optional<NestedSplits> splits;
     for ([[maybe_unused]] const auto iteration : state) {
         state.PauseTiming();
-        splits.emplace(static_cast<int>(state.range(0)), float(state.range(1)), CGFloat(state.range(2)));
+        splits.emplace(static_cast<int>(state.range(0)), float(state.range(1)), CGFloat(state.range(2)),
+                       NestedSplits::Window(state.range(3)));
         state.ResumeTiming();
         splits->root->layoutSubtreeIfNeeded();
     }
@@ -171,7 +183,8 @@ BENCHMARK(restyleButton)->Apply(atBothSizes);
 BENCHMARK(hideRow)->Apply(atBothSizes);
 BENCHMARK(fittingSize)->Apply(atBothSizes);
 BENCHMARK(removeColumn)->Apply(atBothSizes);
-BENCHMARK(nestedSplits)->ArgsProduct({{6, 7, 8, 9}, {750, 1000}, {20}})->Unit(benchmark::kMillisecond);
+// Arguments: depth, the shares' priority, the least size, and whether the window grows with the depth.
+BENCHMARK(nestedSplits)->ArgsProduct({{6, 7, 8, 9}, {750, 1000}, {20, 60}, {0, 1}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace NuvriUIKit
