@@ -1,6 +1,8 @@
 #include "platform/solver/ConstraintSolver.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 
@@ -91,15 +93,61 @@ Quantity ConstraintSolver::addConstraint(std::span<const LinearTerm> terms, cons
     return constraint;
 }
 
-std::span<const LinearTerm> ConstraintSolver::definition(const State& state) const {
-    return {definitions_.data() + state.definitionStart, state.definitionSize};
+// A term of a definition is a word with the quantity and the kind of its coefficient; a coefficient other than 1 or -1
+// follows it in two more words.
+namespace {
+
+enum class Coefficient : std::uint32_t { plusOne, minusOne, given };
+
+constexpr std::uint32_t coefficientShift = 30;
+constexpr std::uint32_t quantityBits = (1U << coefficientShift) - 1;
+
+std::uint32_t termWord(Quantity quantity, Coefficient coefficient) {
+    return static_cast<std::uint32_t>(quantity) | static_cast<std::uint32_t>(coefficient) << coefficientShift;
+}
+
+}  // namespace
+
+template <class Visit> void ConstraintSolver::forEachDefiningTerm(const State& state, Visit visit) const {
+    const std::uint32_t* word = definitions_.data() + state.definitionStart;
+    const std::uint32_t* const end = word + state.definitionSize;
+    while (word != end) {
+        const Quantity quantity{*word & quantityBits};
+        switch (static_cast<Coefficient>(*word++ >> coefficientShift)) {
+        case Coefficient::plusOne: visit(quantity, 1.0); break;
+        case Coefficient::minusOne: visit(quantity, -1.0); break;
+        case Coefficient::given: {
+            std::array<std::uint32_t, 2> bits{word[0], word[1]};
+            word += 2;
+            visit(quantity, std::bit_cast<double>(bits));
+            break;
+        }
+        }
+    }
+}
+
+std::span<const LinearTerm> ConstraintSolver::definition(const State& state) {
+    definitionTerms_.clear();
+    forEachDefiningTerm(state, [this](Quantity quantity, double coefficient) {
+        definitionTerms_.push_back({quantity, coefficient});
+    });
+    return definitionTerms_;
 }
 
 void ConstraintSolver::define(State& state, std::span<const LinearTerm> terms) {
+    // Grown by a quarter at a time, which leaves less unused than doubling and costs little more copying.
+    if (const std::size_t needed = definitions_.size() + terms.size() * 3; needed > definitions_.capacity())
+        definitions_.reserve(std::max(needed, definitions_.capacity() + definitions_.capacity() / 4 + 256));
     state.definitionStart = static_cast<std::uint32_t>(definitions_.size());
-    state.definitionSize = static_cast<std::uint32_t>(terms.size());
-    for (const LinearTerm& term : terms)
-        definitions_.push_back(term);
+    for (const auto& [quantity, coefficient] : terms) {
+        if (coefficient == 1 || coefficient == -1) {
+            definitions_.push_back(termWord(quantity, coefficient == 1 ? Coefficient::plusOne : Coefficient::minusOne));
+        } else {
+            const auto bits = std::bit_cast<std::array<std::uint32_t, 2>>(coefficient);
+            definitions_.insert(definitions_.end(), {termWord(quantity, Coefficient::given), bits[0], bits[1]});
+        }
+    }
+    state.definitionSize = static_cast<std::uint32_t>(definitions_.size() - state.definitionStart);
 }
 
 void ConstraintSolver::forgetDefinition(State& state) {
@@ -107,15 +155,15 @@ void ConstraintSolver::forgetDefinition(State& state) {
 }
 
 void ConstraintSolver::compactDefinitions() {
-    std::vector<LinearTerm> kept;
+    std::vector<std::uint32_t> kept;
     kept.reserve(definitions_.size() - unusedDefinitions_);
     tableau_.forEach([&](Quantity quantity) {
         State& state = states_[quantity];
         if (tableau_.isVariable(quantity) || state.definitionSize == 0)
             return;
-        const auto terms = definition(state);
+        const auto words = definitions_.begin() + state.definitionStart;
         state.definitionStart = static_cast<std::uint32_t>(kept.size());
-        kept.insert(kept.end(), terms.begin(), terms.end());
+        kept.insert(kept.end(), words, words + state.definitionSize);
     });
     definitions_ = std::move(kept);
     unusedDefinitions_ = 0;
@@ -245,8 +293,8 @@ bool ConstraintSolver::polish() {
             if (tableau_.isVariable(quantity) || tableau_.isDependent(quantity) || state.isLeftOut)
                 return;
             double sum = 0;
-            for (const auto& [variable, coefficient] : definition(state))
-                sum += coefficient * tableau_.value(variable);
+            forEachDefiningTerm(
+                state, [&](Quantity variable, double coefficient) { sum += coefficient * tableau_.value(variable); });
             tableau_.setValue(quantity, tableau_.value(quantity) - (sum - state.goal.target));
         });
         while (refreshNext() != Quantity::none) {
@@ -274,10 +322,10 @@ bool ConstraintSolver::holdsToDefinitions() const {
             return;
         double sum = 0;
         double magnitude = 0;
-        for (const auto& [variable, coefficient] : definition(state)) {
+        forEachDefiningTerm(state, [&](Quantity variable, double coefficient) {
             sum += coefficient * tableau_.value(variable);
             magnitude += std::abs(coefficient * tableau_.value(variable));
-        }
+        });
         holds = std::abs(sum - tableau_.value(quantity)) <= allowance + rounding * magnitude;
     });
     return holds;

@@ -144,7 +144,8 @@ private:
     static void measureRoom(const Force& force, Strength limit, double factor, Force& room);
 
     bool isWithinBudget();
-    std::span<const LinearTerm> definition(const State& state) const;
+    template <class Visit> void forEachDefiningTerm(const State& state, Visit visit) const;
+    std::span<const LinearTerm> definition(const State& state);
     void define(State& state, std::span<const LinearTerm> terms);
     void forgetDefinition(State& state);
     void compactDefinitions();
@@ -170,9 +171,11 @@ private:
     std::vector<Quantity> leapt_;
     std::vector<Quantity> fled_;
     std::vector<void*> moved_;
-    /// The terms of every constraint as they were given, from which the tableau can be built again.
-    std::vector<LinearTerm> definitions_;
+    /// The terms of every constraint as they were given, from which the tableau can be built again. Most coefficients
+    /// are 1 or -1, and such a term takes a single word.
+    std::vector<std::uint32_t> definitions_;
     std::size_t unusedDefinitions_ = 0;
+    std::vector<LinearTerm> definitionTerms_;
 
     bool needsSolving_ = false;
     bool needsRefresh_ = false;
