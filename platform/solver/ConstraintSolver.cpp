@@ -419,8 +419,10 @@ void ConstraintSolver::rebalance() {
         if (taken.isUnlimited())
             taken = {indifferent, 0};
         state.force.add(taken.priority, -taken.amount);
-        for (const auto& [priority, amount] : state.force.components())
+        for (std::uint32_t index = 0; index < state.force.size(); ++index) {
+            const auto [priority, amount] = state.force[index];
             changesAt(priority).push_back({quantity, amount});
+        }
         state.force.reset(taken.priority, taken.amount);
         state.flight = Side::on;
         tableau_.schedule(quantity);

@@ -2,6 +2,9 @@
 
 #include "platform/solver/Quantity.h"
 
+#include <algorithm>
+#include <memory>
+
 namespace NuvriUIKit {
 namespace {
 
@@ -12,54 +15,117 @@ int signOf(double amount) {
     return (amount > negligible) - (amount < -negligible);
 }
 
-int compareComponents(std::span<const Force::Component> first, std::span<const Force::Component> second) {
-    auto mine = first.begin();
-    auto theirs = second.begin();
-    while (mine != first.end() || theirs != second.end()) {
-        const float myPriority = mine != first.end() ? mine->priority : 0;
-        const float theirPriority = theirs != second.end() ? theirs->priority : 0;
-        const double myAmount = myPriority >= theirPriority ? mine++->amount : 0;
-        const double theirAmount = theirPriority >= myPriority ? theirs++->amount : 0;
+template <class First, class Second> int compareComponents(const First& first, const Second& second) {
+    std::uint32_t mine = 0, theirs = 0;
+    while (mine != first.size() || theirs != second.size()) {
+        const Force::Component myNext = mine != first.size() ? first[mine] : Force::Component{0, 0};
+        const Force::Component theirNext = theirs != second.size() ? second[theirs] : Force::Component{0, 0};
+        const double myAmount = myNext.priority >= theirNext.priority ? (++mine, myNext.amount) : 0;
+        const double theirAmount = theirNext.priority >= myNext.priority ? (++theirs, theirNext.amount) : 0;
         if (const int sign = signOf(cleanSum(myAmount, -theirAmount)))
             return sign;
     }
     return 0;
 }
 
+/// A force of one component, to compare with.
+struct Single {
+    Force::Component component;
+
+    std::uint32_t size() const { return component.priority != 0; }
+    Force::Component operator[](std::uint32_t) const { return component; }
+};
+
 }  // namespace
 
+Force& Force::operator=(const Force& other) {
+    if (this == &other)
+        return *this;
+    clear();
+    for (std::uint32_t index = 0; index < other.size(); ++index)
+        insert(index, other[index]);
+    return *this;
+}
+
+void Force::release() {
+    if (!isInline())
+        std::allocator<Component>().deallocate(components_, capacity_);
+}
+
+void Force::clear() {
+    if (isInline())
+        priority_ = 0, amount_ = 0;
+    else
+        size_ = 0;
+}
+
 void Force::reset(float priority, double amount) {
-    components_.reset();
+    release();
+    capacity_ = 0;
+    priority_ = 0;
+    amount_ = 0;
     add(priority, amount);
+}
+
+void Force::insert(std::uint32_t index, Component component) {
+    if (isInline() && priority_ == 0) {
+        priority_ = component.priority;
+        amount_ = component.amount;
+        return;
+    }
+    const std::uint32_t count = size();
+    if (isInline() || size_ == capacity_) {
+        const std::uint32_t capacity = count + count / 2 + 1;
+        Component* const components = std::allocator<Component>().allocate(capacity);
+        for (std::uint32_t each = 0; each < count; ++each)
+            std::construct_at(components + each, (*this)[each]);
+        release();
+        components_ = components;
+        capacity_ = capacity;
+    }
+    std::copy_backward(components_ + index, components_ + count, components_ + count + 1);
+    components_[index] = component;
+    size_ = count + 1;
+}
+
+void Force::erase(std::uint32_t index) {
+    if (isInline()) {
+        priority_ = 0, amount_ = 0;
+        return;
+    }
+    std::copy(components_ + index + 1, components_ + size_, components_ + index);
+    --size_;
 }
 
 void Force::add(float priority, double amount) {
     if (priority == 0)
         return;
-    Component* place = components_.begin();
-    while (place != components_.end() && place->priority > priority)
+    std::uint32_t place = 0;
+    while (place != size() && (*this)[place].priority > priority)
         ++place;
-    if (place != components_.end() && place->priority == priority) {
-        place->amount = cleanSum(place->amount, amount);
-        if (signOf(place->amount) == 0)
-            components_.erase(place);
+    if (place != size() && (*this)[place].priority == priority) {
+        double& sum = amountAt(place);
+        sum = cleanSum(sum, amount);
+        if (signOf(sum) == 0)
+            erase(place);
     } else if (signOf(amount) != 0) {
-        components_.insert(place - components_.begin(), {priority, amount});
+        insert(place, {priority, amount});
     }
 }
 
 void Force::add(const Force& other, double factor) {
-    for (const auto& [priority, amount] : other.components_)
+    for (std::uint32_t index = 0; index < other.size(); ++index) {
+        const auto [priority, amount] = other[index];
         add(priority, amount * factor);
+    }
 }
 
 int Force::compare(const Force& other) const {
-    return compareComponents(components(), other.components());
+    return compareComponents(*this, other);
 }
 
 int Force::compare(float priority, double amount) const {
-    const Component other{priority, amount};
-    return compareComponents(components(), {&other, priority == 0 ? 0U : 1U});
+    return compareComponents(*this, Single{{priority, amount}});
 }
 
 }  // namespace NuvriUIKit

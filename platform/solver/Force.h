@@ -1,13 +1,13 @@
 #pragma once
 
-#include "platform/solver/SmallVector.h"
-
-#include <span>
+#include <cstdint>
 
 namespace NuvriUIKit {
 
 /// A signed amount at each of some priorities. Any amount at one priority outweighs every amount at lower ones, which
 /// is what makes priorities strict.
+///
+/// Every quantity of a solver has one, and most have a single component, which is kept in place.
 class Force {
 public:
     struct Component {
@@ -15,11 +15,19 @@ public:
         double amount;
     };
 
-    /// From the highest priority down, and none of them zero.
-    std::span<const Component> components() const { return {components_.begin(), components_.end()}; }
-    bool isZero() const { return components_.empty(); }
+    Force() = default;
+    Force(const Force& other) { *this = other; }
+    Force& operator=(const Force& other);
+    ~Force() { release(); }
 
-    void clear() { components_.clear(); }
+    /// From the highest priority down, and none of them zero.
+    std::uint32_t size() const { return isInline() ? priority_ != 0 : size_; }
+    Component operator[](std::uint32_t index) const {
+        return isInline() ? Component{priority_, amount_} : components_[index];
+    }
+    bool isZero() const { return size() == 0; }
+
+    void clear();
 
     /// Becomes a single amount, or zero when the priority is.
     void reset(float priority, double amount);
@@ -32,7 +40,22 @@ public:
     int compare(float priority, double amount) const;
 
 private:
-    SmallVector<Component, 1> components_;
+    bool isInline() const { return capacity_ == 0; }
+    double& amountAt(std::uint32_t index) { return isInline() ? amount_ : components_[index].amount; }
+    void insert(std::uint32_t index, Component component);
+    void erase(std::uint32_t index);
+    void release();
+
+    // While `capacity_` is 0, the one component there may be is in place, and a priority of 0 means none.
+    union {
+        double amount_ = 0;
+        Component* components_;
+    };
+    union {
+        float priority_ = 0;
+        std::uint32_t size_;
+    };
+    std::uint32_t capacity_ = 0;
 };
 
 }  // namespace NuvriUIKit
