@@ -240,12 +240,13 @@ void ConstraintSolver::setSoundGoal(Quantity quantity, const Goal& goal) {
 std::vector<void*> ConstraintSolver::solve() {
     if (!std::exchange(needsSolving_, false))
         return std::exchange(moved_, {});
-    // Checking the values against the definitions costs no more than a solve that did as much work.
-    const std::size_t effortBefore = effort_;
     if (!std::exchange(needsRefresh_, false)) {
         settleAll(pullsPerQuantity);
-        if (!isWorn_ && (tableau_.isWorn() || effort_ - effortBefore >= tableau_.size()))
-            isWorn_ = !holdsToDefinitions() && !polish();
+        // Checking the values against the definitions costs no more than the solves since the last check, which did as
+        // much work. It is due as well where the tableau saw a cancellation miss.
+        const bool isDue = tableau_.isWorn() || effort_ - checkedAtEffort_ >= tableau_.size();
+        if (!isWorn_ && isDue)
+            isWorn_ = !isAccurate();
     } else {
         isWorn_ = true;
     }
@@ -254,10 +255,10 @@ std::vector<void*> ConstraintSolver::solve() {
         // Either may take as many pulls as a large system needs from scratch.
         rebuild();
         settleAll(freshPullsPerQuantity);
-        isWorn_ = isWorn_ || (!holdsToDefinitions() && !polish());
+        isWorn_ = isWorn_ || !isAccurate();
         if (isWorn_) {
             solveCarefully();
-            isWorn_ = isWorn_ || (!holdsToDefinitions() && !polish());
+            isWorn_ = isWorn_ || !isAccurate();
         }
     }
     tableau_.forgetWear();
@@ -265,6 +266,12 @@ std::vector<void*> ConstraintSolver::solve() {
     if (unusedDefinitions_ > definitions_.size() / 2)
         compactDefinitions();
     return std::exchange(moved_, {});
+}
+
+bool ConstraintSolver::isAccurate() {
+    const bool isAccurate = holdsToDefinitions() || polish();
+    checkedAtEffort_ = effort_;
+    return isAccurate;
 }
 
 void ConstraintSolver::settleAll(std::size_t pullsPerQuantity) {
@@ -321,12 +328,14 @@ bool ConstraintSolver::holdsToDefinitions() const {
         if (!holds || tableau_.isVariable(quantity) || state.isLeftOut)
             return;
         double sum = 0;
-        double magnitude = 0;
+        double largest = 0;
         forEachDefiningTerm(state, [&](Quantity variable, double coefficient) {
             sum += coefficient * tableau_.value(variable);
-            magnitude += std::abs(coefficient * tableau_.value(variable));
+            largest = std::max(largest, std::abs(coefficient * tableau_.value(variable)));
         });
-        holds = std::abs(sum - tableau_.value(quantity)) <= allowance + rounding * magnitude;
+        // An independent constraint stands at its target, whatever value refining has given it in the tableau.
+        const double value = tableau_.isDependent(quantity) ? tableau_.value(quantity) : state.goal.target;
+        holds = std::abs(sum - value) <= allowance + rounding * largest;
     });
     return holds;
 }

@@ -150,6 +150,7 @@ private:
     void forgetDefinition(State& state);
     void compactDefinitions();
     void solveCarefully();
+    bool isAccurate();
     bool holdsToDefinitions() const;
     void settleAll(std::size_t pullsPerQuantity);
     bool polish();
@@ -185,6 +186,8 @@ private:
     bool needsRebuild_ = false;
     std::size_t effort_ = 0;
     std::size_t pullsLeft_ = 0;
+    /// The effort when the values were last checked against the definitions.
+    std::size_t checkedAtEffort_ = 0;
 
     Force fullPull_;
     Force leastRoom_;

@@ -9,6 +9,7 @@
 #include <random>
 #include <span>
 #include <string_view>
+#include <vector>
 
 // Random systems of each family, checked against the oracle after every solve. NUVRI_SOLVER_SEED and
 // NUVRI_SOLVER_COUNT choose the seeds that each family tries, so that one wrong case can be run again alone.
@@ -174,13 +175,11 @@ public:
 
 using Family = void (*)(Trial&);
 
-/// Runs the family's seeds and reports each wrong case on a line of its own.
-Tally run(std::string_view name, Family family, unsigned defaultCount) {
-    const unsigned first = fromEnvironment("NUVRI_SOLVER_SEED", 0);
-    const unsigned count = fromEnvironment("NUVRI_SOLVER_COUNT", defaultCount / countDivisor);
+/// Runs the family on the seeds and reports each wrong case on a line of its own.
+Tally run(std::string_view name, Family family, std::span<const unsigned> seeds) {
     Tally tally;
     tally.family = name;
-    for (unsigned seed = first; seed < first + count; ++seed) {
+    for (const unsigned seed : seeds) {
         Trial trial(name, seed);
         family(trial);
         ++tally.tried;
@@ -201,6 +200,13 @@ Tally run(std::string_view name, Family family, unsigned defaultCount) {
     std::fputs(tally.report().c_str(), stdout);
     std::fflush(stdout);
     return tally;
+}
+
+/// Runs as many seeds as the environment asks for, or the given count, from the seed that it names or from 0.
+Tally run(std::string_view name, Family family, unsigned defaultCount) {
+    std::vector<unsigned> seeds(fromEnvironment("NUVRI_SOLVER_COUNT", defaultCount / countDivisor));
+    std::iota(seeds.begin(), seeds.end(), fromEnvironment("NUVRI_SOLVER_SEED", 0));
+    return run(name, family, seeds);
 }
 
 struct Choices {
@@ -503,6 +509,15 @@ INSTANTIATE_TEST_SUITE_P(Families, SolverOracleTest,
                                          Named{"history", history, 80}, Named{"layouts", layouts, 80},
                                          Named{"badInputs", badInputs, 200}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Histories whose answers once missed a required constraint by 2e-7 to 1e-5 with no sign of wear: the steps after a
+// large solve were never checked against the definitions, and a constraint that refining had moved in the tableau was
+// judged by where it stood there rather than by its target.
+TEST(SolverOracleTest, HistoriesThatOnceMissedRequiredConstraints) {
+    constexpr std::array<unsigned, 3> seeds{1000079, 1000233, 1000287};
+    const Tally tally = run("history", history, seeds);
+    EXPECT_TRUE(tally.wrong.empty()) << tally.wrong.size() << " wrong answers, listed above";
+}
 
 TEST(SolverOracleTest, FindsTheLeastErrorsAndTheConflictsOfASmallSystem) {
     // x and y prefer 0; x + y = 100 is required, x - y = 50 at 750 and x = 10 at 500, and x = 200 can't hold
