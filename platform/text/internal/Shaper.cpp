@@ -6,6 +6,7 @@
 #include <pango/pangofc-font.h>
 
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
@@ -282,6 +283,31 @@ bool asksForFeatures(PangoFont* font) {
                FcResultMatch;
 }
 
+/// The attributes that choose the fonts of a plain line in one style, to the end of any text: those that the layout
+/// would itemize with. The last few styles keep theirs, since a window shows few.
+PangoAttrList* fontAttributes(const ShapingRequest::Style& style) {
+    struct Known {
+        const FontFace* face{};
+        CGFloat size{};
+        Handle<PangoAttrList, pango_attr_list_unref> attributes{};
+    };
+    static auto& known = *new std::array<Known, 8>;
+    static std::size_t next = 0;
+    const auto found = std::ranges::find_if(known, [&](const Known& each) {
+        return each.face == style.face && each.size == style.size && each.attributes;
+    });
+    if (found != known.end())
+        return found->attributes.get();
+
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_font_desc_new(style.face->descriptionAt(style.size).get()));
+    if (style.face->language)
+        pango_attr_list_insert(attributes, pango_attr_language_new(style.face->language));
+    known[next] = {style.face, style.size, Handle<PangoAttrList, pango_attr_list_unref>(attributes)};
+    next = (next + 1) % known.size();
+    return attributes;
+}
+
 void freeItems(GList* items) {
     g_list_free_full(items, GDestroyNotify(pango_item_free));
 }
@@ -294,9 +320,9 @@ std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const Pa
     const std::string& bytes = text.text();
     const auto length = int(bytes.size());
     PangoContext* context = FontCatalogue::shared().context(request.isRightToLeft);
-    const Handle<GList, freeItems> items(pango_itemize_with_base_dir(context, pango_context_get_base_dir(context),
-                                                                     bytes.data(), 0, length,
-                                                                     attributesOf(request, text).get(), nullptr));
+    const Handle<GList, freeItems> items(
+        pango_itemize_with_base_dir(context, pango_context_get_base_dir(context), bytes.data(), 0, length,
+                                    fontAttributes(text.spans().front().style), nullptr));
     for (const GList* each = items.get(); each; each = each->next) {
         if (asksForFeatures(static_cast<const PangoItem*>(each->data)->analysis.font))
             return {};
