@@ -328,19 +328,13 @@ std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const Pa
             return {};
     }
 
-    // The layout adds one attribute of its own, which reaches the shaper: in a single paragraph, line breaks show.
-    static PangoAttrList* const shown = [] {
-        PangoAttrList* list = pango_attr_list_new();
-        pango_attr_list_insert(list, pango_attr_show_new(PANGO_SHOW_LINE_BREAKS));
-        return list;
-    }();
-    const Handle<PangoAttrIterator, pango_attr_iterator_destroy> iterator(pango_attr_list_get_iterator(shown));
+    // The layout gives each item one attribute of its own, which shows line separators in a single paragraph. The text
+    // holds blanks in their place, so the items can do without it.
     const PangoShapeFlags flags =
         pango_context_get_round_glyph_positions(context) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
     std::vector<PangoGlyphItem> runs;
     for (GList* each = items.get(); each; each = each->next) {
         auto* item = static_cast<PangoItem*>(each->data);
-        pango_item_apply_attrs(item, iterator.get());
         PangoGlyphItem& run = runs.emplace_back();
         run.item = item;
         run.glyphs = pango_glyph_string_new();
