@@ -313,9 +313,9 @@ void freeItems(GList* items) {
 }
 
 /// What a layout does for a plain line, less the work that only paragraphs need: it finds no breaks, measures no
-/// extents and keeps no lines. Each step is given the attributes that the layout would give it, so the glyphs and their
-/// places come out the same. The shaper reads the breaks only to add a hyphen or to capitalise words, and a plain line
-/// asks for neither.
+/// extents and keeps no lines. The items are found with the layout's font attributes, then shaped and ordered as the
+/// layout would, so the glyphs and their places come out the same. The shaper reads the breaks only to add a hyphen or
+/// to capitalise words, and a plain line asks for neither.
 std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const PangoText& text) {
     const std::string& bytes = text.text();
     const auto length = int(bytes.size());
