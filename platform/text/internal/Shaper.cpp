@@ -2,7 +2,11 @@
 
 #include "platform/text/internal/CodePoints.h"
 
+#include <fontconfig/fontconfig.h>
+#include <pango/pangofc-font.h>
+
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <optional>
 #include <string>
@@ -234,26 +238,126 @@ ShapedRun copyRun(const PangoGlyphItem& source, const OffsetTable& offsets) {
     return run;
 }
 
+void addRun(ShapedLine& line, const PangoGlyphItem& run, const OffsetTable& offsets) {
+    line.runs.push_back(copyRun(run, offsets));
+    for (const ShapedGlyph& glyph : line.runs.back().glyphs)
+        line.width += glyph.advance;
+}
+
 ShapedLine copyLine(const PangoLayoutLine& source, const OffsetTable& offsets) {
     ShapedLine line{.range = offsets.range(source.start_index, source.length)};
-    for (const GSList* run = source.runs; run; run = run->next) {
-        line.runs.push_back(copyRun(*static_cast<const PangoGlyphItem*>(run->data), offsets));
-        for (const ShapedGlyph& glyph : line.runs.back().glyphs)
-            line.width += glyph.advance;
-    }
+    for (const GSList* run = source.runs; run; run = run->next)
+        addRun(line, *static_cast<const PangoGlyphItem*>(run->data), offsets);
     line.width = std::max(line.width, 0.0);
     return line;
 }
 
 // Only the glyphs are kept: a PangoLayout weighs several kilobytes.
-ShapedText shapeAnew(const ShapingRequest& request) {
-    const PangoText text(request);
+ShapedText shapeThroughLayout(const ShapingRequest& request, const PangoText& text) {
     const Handle<PangoLayout> layout = layOut(request, text);
     const OffsetTable offsets(text);
     ShapedText lines;
     for (const GSList* line = pango_layout_get_lines_readonly(layout.get()); line; line = line->next)
         lines.push_back(copyLine(*static_cast<const PangoLayoutLine*>(line->data), offsets));
     return lines;
+}
+
+/// Whether a layout would set the text as one line of items shaped one by one, with nothing more done to them: no
+/// room to wrap or to ellipsize in, one style without letter spacing or blanks, no tab, and no hyphenation point at the
+/// end, which a layout would show as a hyphen.
+bool isPlainLine(const ShapingRequest& request, const PangoText& text) {
+    if (request.width > 0 || text.spans().size() != 1 || text.text().empty())
+        return false;
+    const ShapingRequest::Style& style = text.spans().front().style;
+    const std::string_view bytes = text.text();
+    return style.kern == 0 && style.blankWidth <= 0 && bytes.find('\t') == std::string_view::npos &&
+           !bytes.ends_with("\u2027") && g_utf8_validate(bytes.data(), gssize(bytes.size()), nullptr);
+}
+
+/// A font whose pattern asks for features may stand for a variant, such as small capitals, that Pango fakes by
+/// splitting its items by case.
+bool asksForFeatures(PangoFont* font) {
+    FcChar8* features = nullptr;
+    return font && PANGO_IS_FC_FONT(font) &&
+           FcPatternGetString(pango_fc_font_get_pattern(PANGO_FC_FONT(font)), FC_FONT_FEATURES, 0, &features) ==
+               FcResultMatch;
+}
+
+/// The attributes that choose the fonts of a plain line in one style, to the end of any text: those that the layout
+/// would itemize with. The last few styles keep theirs, since a window shows few.
+PangoAttrList* fontAttributes(const ShapingRequest::Style& style) {
+    struct Known {
+        const FontFace* face{};
+        CGFloat size{};
+        Handle<PangoAttrList, pango_attr_list_unref> attributes{};
+    };
+    static auto& known = *new std::array<Known, 8>;
+    static std::size_t next = 0;
+    const auto found = std::ranges::find_if(known, [&](const Known& each) {
+        return each.face == style.face && each.size == style.size && each.attributes;
+    });
+    if (found != known.end())
+        return found->attributes.get();
+
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_font_desc_new(style.face->descriptionAt(style.size).get()));
+    if (style.face->language)
+        pango_attr_list_insert(attributes, pango_attr_language_new(style.face->language));
+    known[next] = {style.face, style.size, Handle<PangoAttrList, pango_attr_list_unref>(attributes)};
+    next = (next + 1) % known.size();
+    return attributes;
+}
+
+void freeItems(GList* items) {
+    g_list_free_full(items, GDestroyNotify(pango_item_free));
+}
+
+/// What a layout does for a plain line, less the work that only paragraphs need: it finds no breaks, measures no
+/// extents and keeps no lines. The items are found with the layout's font attributes, then shaped and ordered as the
+/// layout would, so the glyphs and their places come out the same. The shaper reads the breaks only to add a hyphen or
+/// to capitalise words, and a plain line asks for neither.
+std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const PangoText& text) {
+    const std::string& bytes = text.text();
+    const auto length = int(bytes.size());
+    PangoContext* context = FontCatalogue::shared().context(request.isRightToLeft);
+    const Handle<GList, freeItems> items(
+        pango_itemize_with_base_dir(context, pango_context_get_base_dir(context), bytes.data(), 0, length,
+                                    fontAttributes(text.spans().front().style), nullptr));
+    for (const GList* each = items.get(); each; each = each->next) {
+        if (asksForFeatures(static_cast<const PangoItem*>(each->data)->analysis.font))
+            return {};
+    }
+
+    // The layout gives each item one attribute of its own, which shows line separators in a single paragraph. The text
+    // holds blanks in their place, so the items can do without it.
+    const PangoShapeFlags flags =
+        pango_context_get_round_glyph_positions(context) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
+    std::vector<PangoGlyphItem> runs;
+    for (GList* each = items.get(); each; each = each->next) {
+        auto* item = static_cast<PangoItem*>(each->data);
+        PangoGlyphItem& run = runs.emplace_back();
+        run.item = item;
+        run.glyphs = pango_glyph_string_new();
+        pango_shape_item(item, bytes.data(), length, nullptr, run.glyphs, flags);
+    }
+
+    if (runs.size() > 1) {
+        const Handle<GList, g_list_free> visual(pango_reorder_items(items.get()));
+        std::size_t index = 0;
+        for (const GList* each = visual.get(); each; each = each->next, ++index) {
+            const auto place = std::ranges::find(runs, each->data, &PangoGlyphItem::item);
+            std::iter_swap(runs.begin() + std::ptrdiff_t(index), place);
+        }
+    }
+
+    const OffsetTable offsets(text);
+    ShapedLine line{.range = offsets.range(0, length)};
+    for (const PangoGlyphItem& run : runs) {
+        addRun(line, run, offsets);
+        pango_glyph_string_free(run.glyphs);
+    }
+    line.width = std::max(line.width, 0.0);
+    return line;
 }
 
 template <class... Values> void appendBytes(std::string& key, const Values&... values) {
@@ -311,6 +415,18 @@ private:
 };
 
 }  // namespace
+
+ShapedText shapeAnew(const ShapingRequest& request, ShapingPath path) {
+    const PangoText text(request);
+    if (path == ShapingPath::quickest && isPlainLine(request, text)) {
+        if (auto line = shapePlainLine(request, text)) {
+            ShapedText lines;
+            lines.push_back(std::move(*line));
+            return lines;
+        }
+    }
+    return shapeThroughLayout(request, text);
+}
 
 std::shared_ptr<const ShapedText> shape(const ShapingRequest& request) {
     return ShapingCache::shared().shape(request);

@@ -74,6 +74,11 @@ struct ShapedLine {
 
 using ShapedText = std::vector<ShapedLine>;
 
+enum class ShapingPath { quickest, throughLayout };
+
+/// At least one line, shaped without the cache. A plain line may skip the PangoLayout, and comes out the same.
+ShapedText shapeAnew(const ShapingRequest& request, ShapingPath path = ShapingPath::quickest);
+
 /// At least one line. Equal requests share one result, which stays cached while anybody holds it, and afterwards until
 /// the cache outgrows its budget.
 std::shared_ptr<const ShapedText> shape(const ShapingRequest& request);

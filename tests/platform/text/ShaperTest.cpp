@@ -1,0 +1,98 @@
+#include "platform/text/internal/Shaper.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace NuvriUIKit {
+namespace {
+
+/// All that shaping decides, a line for each glyph, so that two results compare as text and a difference reads.
+std::string describe(const ShapedText& shaped) {
+    std::string description;
+    const auto add = [&](const char* format, auto... values) {
+        char line[200];
+        std::snprintf(line, sizeof line, format, values...);
+        description += line;
+    };
+    for (const ShapedLine& line : shaped) {
+        add("line %zu+%zu, width %.17g\n", line.range.location, line.range.length, line.width);
+        for (const ShapedRun& run : line.runs) {
+            add(" run in %p, %zu+%zu, bytes %u+%u, %s%s\n", static_cast<void*>(run.font.get()), run.range.location,
+                run.range.length, run.firstByte, run.byteCount, run.isRightToLeft ? "rtl" : "ltr",
+                run.isEllipsis ? ", ellipsis" : "");
+            for (const ShapedGlyph& glyph : run.glyphs)
+                add("  %u at %u: %.9g, %.9g, %.9g\n", glyph.index, glyph.offset, glyph.advance, glyph.dx, glyph.dy);
+        }
+    }
+    return description;
+}
+
+using Style = ShapingRequest::Style;
+using Span = ShapingRequest::Span;
+
+struct Case {
+    const char* name;
+    std::string text;
+
+    /// One span of the face under test when empty.
+    std::vector<Span> spans{};
+};
+
+// Among them every reason to leave the quick way, which must then give what the layout gives as well.
+std::vector<Case> cases(const Style& style) {
+    const Style larger{style.face, style.size * 2};
+    return {
+        {"latin", "Setting 1024"},
+        {"ligatures and kerning", "office affluent AVATAR To"},
+        {"hebrew", "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD"},
+        {"arabic joins", "\u0645\u0631\u062D\u0628\u0627 \u0628\u0627\u0644\u0639\u0627\u0644\u0645"},
+        {"directions mixed", "Open \u05E4\u05EA\u05D7 123 \u0627\u0641\u062A\u062D 45 done"},
+        {"numbers in hebrew", "\u05E2\u05DE\u05D5\u05D3 12 \u05DE\u05EA\u05D5\u05DA 345"},
+        {"combining marks", "e\u0301a\u0308o\u0323\u0302 Z\u0335\u0347"},
+        {"devanagari", "\u0915\u094D\u0937\u0924\u094D\u0930\u093F\u092F"},
+        {"fallback fonts", "Han \u6F22\u5B57 \u304B\u306A \uD55C\uAE00 \u0E44\u0E17\u0E22"},
+        {"emoji", "Hi \U0001F600 \U0001F469\u200D\U0001F469\u200D\U0001F467 \U0001F1EB\U0001F1F7 \u2764\uFE0F"},
+        {"invisible characters", "zero\u200Bwidth \u200Ejoin\u200Der \u00ADsoft\u00AD"},
+        {"breaks shown as blanks", "one\ntwo\r\nthree\u2028four\u2029five\u0085six\vseven\fend"},
+        {"nul", std::string("before\0after", 12)},
+        {"tab", "name\tvalue\t\tend"},
+        {"hyphenation point at the end", "hyphen\u2027"},
+        {"hyphenation point inside", "hy\u2027phen"},
+        {"blank only", " "},
+        {"isolated",
+         "Name: \u05D0\u05D1\u05D2 12",
+         {{style, 6}, {style, 15, NSWritingDirection::rightToLeft}, {style, 16}}},
+        {"isolated first strong", "\u05D0\u05D1 ab", {{style, 5, NSWritingDirection::natural}, {style, 7}}},
+        {"two sizes", "small LARGE", {{style, 6}, {larger, 11}}},
+        {"letter spacing", "spaced", {{{style.face, style.size, 1.5}, 6}}},
+        {"blanks for attachments", "a\uFFFCb", {{style, 1}, {{style.face, style.size, 0, 20}, 4}, {style, 5}}},
+    };
+}
+
+TEST(ShaperTest, OneLineComesOutAsThroughAWholeLayout) {
+    FontCatalogue& fonts = FontCatalogue::shared();
+    const FontFace& regular = fonts.systemFace();
+    std::vector<Style> styles{{&regular, 13}, {&fonts.faceWithTraits(regular, NSFontTrait::bold), 17.5}};
+    if (const FontFace* japanese = fonts.faceNamed("HiraginoSans-W4"))
+        styles.push_back({japanese, 11});
+
+    for (const Style& style : styles) {
+        for (const Case& each : cases(style)) {
+            for (const bool isRightToLeft : {false, true}) {
+                SCOPED_TRACE(std::string(each.name) + (isRightToLeft ? ", right to left, " : ", ") + style.face->name);
+                const ShapingRequest request{
+                    .text = each.text,
+                    .spans = each.spans.empty() ? std::vector<Span>{{style, each.text.size()}} : each.spans,
+                    .isRightToLeft = isRightToLeft,
+                };
+                EXPECT_EQ(describe(shapeAnew(request)), describe(shapeAnew(request, ShapingPath::throughLayout)));
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace NuvriUIKit
