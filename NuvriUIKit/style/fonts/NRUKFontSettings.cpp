@@ -1,12 +1,9 @@
 #include "NuvriUIKit/style/fonts/NRUKFontSettings.h"
 
 #include "NuvriUIKit/style/theme/NRUKTheme.h"
+#include "NuvriUIKit/style/values/internal/RecentResults.h"
 
-#include <algorithm>
-#include <array>
-#include <cstddef>
 #include <utility>
-#include <vector>
 
 namespace NuvriUIKit {
 namespace {
@@ -21,36 +18,21 @@ bool isSame(const NRUKFontSettings& first, const NRUKFontSettings& second) {
            first.underlineColor == second.underlineColor && first.customAttribute == second.customAttribute;
 }
 
-bool isSame(const NRUKStatefulSettings<NSColor>& first, const NRUKStatefulSettings<NSColor>& second) {
-    using enum NRUKStatefulViewStates;
-    return std::ranges::all_of(std::array{normal, hover, pressed, disabled},
-                               [&](NRUKStatefulViewStates state) { return first[state] == second[state]; });
-}
-
-/// What `inColors` made of equal arguments.
-struct Coloured {
+struct Coloring {
     NRUKFontSettings settings;
     NRUKStatefulSettings<NSColor> colors;
-    StatefulFonts fonts;
 };
-
-constexpr std::size_t mostColoured = 8;
 
 // Each control of a kind asks for the same fonts in the same colours, which the theme gives as the same objects: they
 // share what was made for the first.
 StatefulFonts inColors(const NRUKFontSettings& settings, const NRUKStatefulSettings<NSColor>& colors) {
-    static auto& recent = *new std::vector<Coloured>;
-    const auto found = std::ranges::find_if(recent, [&](const Coloured& coloured) {
-        return isSame(coloured.settings, settings) && isSame(coloured.colors, colors);
+    static auto& recent = *new RecentResults<Coloring, StatefulFonts>;
+    const auto same = [](const Coloring& first, const Coloring& second) {
+        return isSame(first.settings, second.settings) && showSameObjects(first.colors, second.colors);
+    };
+    return recent.get({settings, colors}, same, [&] {
+        return colors.map<NRUKFontSettings>([&](const Ref<NSColor>& color) { return settings.with({.color = color}); });
     });
-    if (found != recent.end())
-        return found->fonts;
-    auto fonts =
-        colors.map<NRUKFontSettings>([&](const Ref<NSColor>& color) { return settings.with({.color = color}); });
-    if (recent.size() == mostColoured)
-        recent.erase(recent.begin());
-    recent.push_back({settings, colors, fonts});
-    return fonts;
 }
 
 StatefulFonts hyperlink(const Ref<NSColor>& resting, const Ref<NSColor>& hover) {

@@ -3,11 +3,10 @@
 #include "NuvriUIKit/style/theme/NRUKNSColor+Extensions.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Buttons.h"
 #include "NuvriUIKit/style/tokens/internal/StockValues.h"
+#include "NuvriUIKit/style/values/internal/RecentResults.h"
 #include "platform/core/NSAppearance.h"
 
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace NuvriUIKit::NRUKStyleGuide {
 namespace {
@@ -36,35 +35,25 @@ NRUKAssetSettings renderShadedAssets(const NRUKVectorImage& icon, const Ref<NSCo
             })};
 }
 
-/// What `shadedAssets` gave for an icon, a shading and colours.
-struct Shaded {
+struct Shading {
     Icon icon;
     CGFloat shading;
     bool rightToLeft;
     Ref<NSColor> color;
     Ref<NSColor> disabled;
-    NRUKAssetSettings assets;
 };
-
-constexpr std::size_t mostShaded = 8;
 
 // Every check box and radio button asks for these anew, and while the theme answers alike they come out alike: the
 // blends are of equal colours, and the images those that the icon cache would give again.
 NRUKAssetSettings shadedAssets(Icon icon, const Ref<NSColor>& color, CGFloat shading) {
-    static auto& recent = *new std::vector<Shaded>;
-    const Ref<NSColor> disabled = NRUKTheme::onBackgroundDisabled();
-    const bool rightToLeft = isInterfaceRightToLeft();
-    const auto found = std::ranges::find_if(recent, [&](const Shaded& shaded) {
-        return shaded.icon == icon && shaded.shading == shading && shaded.rightToLeft == rightToLeft &&
-               isEqual(shaded.color, color) && isEqual(shaded.disabled, disabled);
-    });
-    if (found != recent.end())
-        return found->assets;
-    auto assets = renderShadedAssets(*icon(), color, shading, disabled);
-    if (recent.size() == mostShaded)
-        recent.erase(recent.begin());
-    recent.push_back({icon, shading, rightToLeft, color, disabled, assets});
-    return assets;
+    static auto& recent = *new RecentResults<Shading, NRUKAssetSettings>;
+    const auto same = [](const Shading& first, const Shading& second) {
+        return first.icon == second.icon && first.shading == second.shading &&
+               first.rightToLeft == second.rightToLeft && isEqual(first.color, second.color) &&
+               isEqual(first.disabled, second.disabled);
+    };
+    const Shading arguments{icon, shading, isInterfaceRightToLeft(), color, NRUKTheme::onBackgroundDisabled()};
+    return recent.get(arguments, same, [&] { return renderShadedAssets(*icon(), color, shading, arguments.disabled); });
 }
 
 NRUKAssetSettings markedAssets(Icon icon, CGFloat shading) {
