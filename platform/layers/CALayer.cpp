@@ -43,8 +43,7 @@ CALayer::CALayer(const CALayer& layer)
       masksToBounds_(layer.masksToBounds_), shouldRasterize_(layer.shouldRasterize_),
       needsDisplayOnBoundsChange_(layer.needsDisplayOnBoundsChange_), horizontalOverflow_(layer.horizontalOverflow_),
       verticalOverflow_(layer.verticalOverflow_), bounds_(layer.bounds_), position_(layer.position_),
-      cornerRadius_(layer.cornerRadius_), borderWidth_(layer.borderWidth_), backgroundColor_(layer.backgroundColor_),
-      borderColor_(layer.borderColor_) {
+      cornerRadius_(layer.cornerRadius_), backgroundColor_(layer.backgroundColor_) {
     if (layer.extras_) {
         extras().rare = layer.extras_->rare;
         extras().customValues = layer.extras_->customValues;
@@ -277,12 +276,20 @@ CGPath CALayer::outline(CGFloat inset) const {
                                                               });
 }
 
+const std::optional<CGColor>& CALayer::borderColor() const {
+    return rare().borderColor;
+}
+
 void CALayer::setBorderColor(const std::optional<CGColor>& color) {
-    change(borderColor_, color, "borderColor");
+    changeRare(&Rare::borderColor, color, "borderColor");
+}
+
+CGFloat CALayer::borderWidth() const {
+    return rare().borderWidth;
 }
 
 void CALayer::setBorderWidth(CGFloat width) {
-    change(borderWidth_, width, "borderWidth");
+    changeRare(&Rare::borderWidth, width, "borderWidth");
 }
 
 const std::optional<CGColor>& CALayer::shadowColor() const {

@@ -130,9 +130,9 @@ public:
     void setMaskedCorners(CACornerMask corners);
 
     /// The border lies inside the bounds, and is black unless set.
-    const std::optional<CGColor>& borderColor() const { return borderColor_; }
+    const std::optional<CGColor>& borderColor() const;
     void setBorderColor(const std::optional<CGColor>& color);
-    CGFloat borderWidth() const { return borderWidth_; }
+    CGFloat borderWidth() const;
     void setBorderWidth(CGFloat width);
 
     /// The shadow is cast by all that the layer and its sublayers show. It starts black, with opacity 0.
@@ -278,9 +278,7 @@ private:
     CGRect bounds_;
     CGPoint position_;
     CGFloat cornerRadius_ = 0;
-    CGFloat borderWidth_ = 0;
     std::optional<CGColor> backgroundColor_;
-    std::optional<CGColor> borderColor_ = CGColor::black();
 };
 
 }  // namespace NuvriUIKit

@@ -20,13 +20,22 @@ CGFloat numberOr(const CAValue& value, CGFloat fallback) {
 }  // namespace
 
 NSView::Extras::AnimatedProperty* NSView::Extras::find(std::string_view key) {
-    const auto found = std::ranges::find(animatedProperties, key, &AnimatedProperty::key);
-    return found == animatedProperties.end() ? nullptr : &*found;
+    if (!rareOnes)
+        return nullptr;
+    auto& properties = rareOnes->animatedProperties;
+    const auto found = std::ranges::find(properties, key, &AnimatedProperty::key);
+    return found == properties.end() ? nullptr : &*found;
 }
 
 NSView::Extras::AnimatedProperty& NSView::Extras::animatedProperty(std::string_view key) {
     AnimatedProperty* property = find(key);
-    return property ? *property : animatedProperties.emplace_back(AnimatedProperty{std::string(key)});
+    return property ? *property : rare().animatedProperties.emplace_back(AnimatedProperty{std::string(key)});
+}
+
+NSView::Extras::Rare& NSView::Extras::rare() {
+    if (!rareOnes)
+        rareOnes = std::make_unique<Rare>();
+    return *rareOnes;
 }
 
 Ref<CABasicAnimation> NSView::animationForKey(std::string_view key) const {

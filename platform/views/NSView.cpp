@@ -52,11 +52,12 @@ NSView::Extras& NSView::extras() {
 }
 
 std::string NSView::identifier() const {
-    return extras_ ? extras_->identifier : std::string();
+    const auto* rare = Extras::rareOf(extras_);
+    return rare ? rare->identifier : std::string();
 }
 
 void NSView::setIdentifier(std::string identifier) {
-    extras().identifier = std::move(identifier);
+    extras().rare().identifier = std::move(identifier);
 }
 
 void NSView::addSubview(Ref<NSView> view, Ordering place, const NSView* sibling) {
@@ -246,18 +247,19 @@ void NSView::setAlphaValue(CGFloat alpha) {
 }
 
 std::optional<NSShadow> NSView::shadow() const {
-    return extras_ ? extras_->shadow : std::nullopt;
+    const auto* rare = Extras::rareOf(extras_);
+    return rare ? rare->shadow : std::nullopt;
 }
 
 void NSView::setShadow(std::optional<NSShadow> shadow) {
     if (shadow == this->shadow())
         return;
-    extras().shadow = std::move(shadow);
+    extras().rare().shadow = std::move(shadow);
     updateLayerShadow();
 }
 
 void NSView::updateLayerShadow() {
-    const auto& shadow = extras_->shadow;
+    const auto& shadow = extras_->rare().shadow;
     const bool shows = shadow && shadow->shadowColor;
     layer_->setShadowOpacity(shows ? 1 : 0);
     if (!shows)
@@ -295,7 +297,7 @@ void NSView::displayLayer(CALayer& layer) {
     if (layer_ != &layer)
         return;
     const Ref keep = this;
-    if (extras_ && extras_->shadow)
+    if (const auto* rare = Extras::rareOf(extras_); rare && rare->shadow)
         updateLayerShadow();
     viewWillDraw();
     updateLayer();
@@ -384,7 +386,7 @@ void NSView::setWindowNeedsFrame() {
 }
 
 void NSView::setController(NSViewController* controller) {
-    extras().controller = controller;
+    extras().rare().controller = controller;
 }
 
 NSResponder* NSView::enclosingResponder() const {
@@ -392,7 +394,8 @@ NSResponder* NSView::enclosingResponder() const {
 }
 
 NSResponder* NSView::nextResponder() const {
-    return extras_ && extras_->controller ? extras_->controller.get() : enclosingResponder();
+    const auto* rare = Extras::rareOf(extras_);
+    return rare && rare->controller ? rare->controller.get() : enclosingResponder();
 }
 
 // Only the key window's first responder has the keyboard; a menu or a sheet takes it from its parent.

@@ -120,7 +120,9 @@ void NRUKFillView::updateLayer() {
     layer().setCornerRadius(cornerRadius());
     layer().setMaskedCorners(look.cornerMask());
     layer().setBackgroundColor(look.background()->cgColor());
-    layer().setBorderColor(look.borderColor()->cgColor());
+    // A border of no width shows no colour, and leaving the layer's own spares it the properties that few layers set.
+    if (look.borderWidth() > 0)
+        layer().setBorderColor(look.borderColor()->cgColor());
     layer().setBorderWidth(look.borderWidth());
 }
 

@@ -1,6 +1,7 @@
 #include "NuvriUIKit/style/fonts/NRUKFontSettings.h"
 
 #include "NuvriUIKit/style/theme/NRUKTheme.h"
+#include "NuvriUIKit/style/values/internal/RecentResults.h"
 
 #include <utility>
 
@@ -9,8 +10,29 @@ namespace {
 
 using StatefulFonts = NRUKStatefulSettings<NRUKFontSettings>;
 
+/// Whether two settings hold the same values, and the very same colours and attribute.
+bool isSame(const NRUKFontSettings& first, const NRUKFontSettings& second) {
+    return first.color == second.color && first.size == second.size && first.type == second.type &&
+           first.alignment == second.alignment && first.lineBreakMode == second.lineBreakMode &&
+           first.spacing == second.spacing && first.underline == second.underline &&
+           first.underlineColor == second.underlineColor && first.customAttribute == second.customAttribute;
+}
+
+struct Coloring {
+    NRUKFontSettings settings;
+    NRUKStatefulSettings<NSColor> colors;
+};
+
+// Each control of a kind asks for the same fonts in the same colours, which the theme gives as the same objects: they
+// share what was made for the first.
 StatefulFonts inColors(const NRUKFontSettings& settings, const NRUKStatefulSettings<NSColor>& colors) {
-    return colors.map<NRUKFontSettings>([&](const Ref<NSColor>& color) { return settings.with({.color = color}); });
+    static auto& recent = *new RecentResults<Coloring, StatefulFonts>;
+    const auto same = [](const Coloring& first, const Coloring& second) {
+        return isSame(first.settings, second.settings) && showSameObjects(first.colors, second.colors);
+    };
+    return recent.get({settings, colors}, same, [&] {
+        return colors.map<NRUKFontSettings>([&](const Ref<NSColor>& color) { return settings.with({.color = color}); });
+    });
 }
 
 StatefulFonts hyperlink(const Ref<NSColor>& resting, const Ref<NSColor>& hover) {

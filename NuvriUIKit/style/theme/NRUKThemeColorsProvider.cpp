@@ -20,9 +20,14 @@ Ref<NSColor> NRUKThemeColorsProvider::color(NRUKThemeColor token) const {
 NRUK_THEME_COLORS(NRUK_MEMBER)
 #undef NRUK_MEMBER
 
+// Every control asks for its colours, and a long form would otherwise hold thousands of equal ones.
 Ref<NSColor> NRUKThemeColorsFusion::lookUp(NRUKThemeColor token) const {
-    const auto any = anyProvider().color(token);
-    return make<NRUKThemedColor>(any, darkProvider().color(token));
+    auto any = anyProvider().color(token);
+    auto dark = darkProvider().color(token);
+    Ref<NRUKThemedColor>& fused = fused_[static_cast<std::size_t>(token)];
+    if (!fused || !isEqual(fused->anyColor(), any) || !isEqual(fused->darkColor(), dark ? dark : any))
+        fused = make<NRUKThemedColor>(std::move(any), std::move(dark));
+    return fused;
 }
 
 }  // namespace NuvriUIKit

@@ -1,11 +1,12 @@
 #pragma once
 
 #include "NuvriUIKit/style/theme/NRUKThemeColor.h"
+#include "NuvriUIKit/style/theme/NRUKThemedColor.h"
 #include "platform/core/NSObject.h"
 
-namespace NuvriUIKit {
+#include <array>
 
-class NSColor;
+namespace NuvriUIKit {
 
 /// A host's palette: one member for each colour token. Reading a provider directly passes the theme's overrides by.
 class NRUKThemeColorsProvider {
@@ -39,7 +40,8 @@ protected:
     virtual Ref<NSColor> lookUp(NRUKThemeColor token) const = 0;
 };
 
-/// Pairs a light and a dark provider: each read gives a new `NRUKThemedColor` of the two providers' colours.
+/// Pairs a light and a dark provider: each read gives an `NRUKThemedColor` of the two providers' colours. The providers
+/// are asked at every read; while they answer a token with equal colours, its reads give the same object.
 class NRUKThemeColorsFusion : public NRUKThemeColorsLookup {
 public:
     virtual const NRUKThemeColorsProvider& anyProvider() const = 0;
@@ -47,6 +49,8 @@ public:
 
 private:
     Ref<NSColor> lookUp(NRUKThemeColor token) const final;
+
+    mutable std::array<Ref<NRUKThemedColor>, allThemeColors.size()> fused_;
 };
 
 }  // namespace NuvriUIKit

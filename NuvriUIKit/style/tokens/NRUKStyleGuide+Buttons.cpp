@@ -3,6 +3,8 @@
 #include "NuvriUIKit/style/theme/NRUKNSColor+Extensions.h"
 #include "NuvriUIKit/style/tokens/NRUKStyleGuide+Buttons.h"
 #include "NuvriUIKit/style/tokens/internal/StockValues.h"
+#include "NuvriUIKit/style/values/internal/RecentResults.h"
+#include "platform/core/NSAppearance.h"
 
 #include <utility>
 
@@ -14,27 +16,51 @@ using namespace stock;
 constexpr CGFloat checkBoxShading = 0.2;
 constexpr CGFloat radioButtonShading = 0.3;
 
+using Icon = Ref<NRUKVectorImage> (*)();
+
 /// The icon with its first colour replaced: by `color`, which is lighter under the pointer and darker while pressed.
-NRUKAssetSettings shadedAssets(const Ref<NRUKVectorImage>& icon, const Ref<NSColor>& color, CGFloat shading) {
+NRUKAssetSettings renderShadedAssets(const NRUKVectorImage& icon, const Ref<NSColor>& color, CGFloat shading,
+                                     const Ref<NSColor>& disabled) {
     const auto render = [&](Ref<NSColor> stateColor) {
-        auto colors = icon->colors();
+        auto colors = icon.colors();
         colors.front() = std::move(stateColor);
-        return NRUKVectorImageManager::shared().image(*icon, {.colors = std::move(colors)});
+        return NRUKVectorImageManager::shared().image(icon, {.colors = std::move(colors)});
     };
     // Painting over the colour, unlike mixing with it, keeps a themed colour themed.
     return {.assets = NRUKStatefulSettingsOptional<NSImage>({
                 .normal = render(color),
                 .hover = render(NRUKBrandColor::blend(color, alpha(NSColor::white(), shading))),
                 .pressed = render(NRUKBrandColor::blend(color, alpha(NSColor::black(), shading))),
-                .disabled = render(NRUKTheme::onBackgroundDisabled()),
+                .disabled = render(disabled),
             })};
 }
 
-NRUKAssetSettings markedAssets(const Ref<NRUKVectorImage>& icon, CGFloat shading) {
+struct Shading {
+    Icon icon;
+    CGFloat shading;
+    bool rightToLeft;
+    Ref<NSColor> color;
+    Ref<NSColor> disabled;
+};
+
+// Every check box and radio button asks for these anew, and while the theme answers alike they come out alike: the
+// blends are of equal colours, and the images those that the icon cache would give again.
+NRUKAssetSettings shadedAssets(Icon icon, const Ref<NSColor>& color, CGFloat shading) {
+    static auto& recent = *new RecentResults<Shading, NRUKAssetSettings>;
+    const auto same = [](const Shading& first, const Shading& second) {
+        return first.icon == second.icon && first.shading == second.shading &&
+               first.rightToLeft == second.rightToLeft && isEqual(first.color, second.color) &&
+               isEqual(first.disabled, second.disabled);
+    };
+    const Shading arguments{icon, shading, isInterfaceRightToLeft(), color, NRUKTheme::onBackgroundDisabled()};
+    return recent.get(arguments, same, [&] { return renderShadedAssets(*icon(), color, shading, arguments.disabled); });
+}
+
+NRUKAssetSettings markedAssets(Icon icon, CGFloat shading) {
     return shadedAssets(icon, NRUKTheme::accent(), shading);
 }
 
-NRUKAssetSettings unmarkedAssets(const Ref<NRUKVectorImage>& icon, CGFloat shading) {
+NRUKAssetSettings unmarkedAssets(Icon icon, CGFloat shading) {
     return shadedAssets(icon, NRUKTheme::onBackgroundSecondary(), shading);
 }
 
@@ -61,11 +87,11 @@ Colors tooltipButtonColors() {
 namespace NRUKCheckbox {
 
 constinit DesignToken<NRUKAssetSettings()> onAssets{
-    [] { return markedAssets(NRUKVectorImage::ic18ControlsCheckboxChecked(), checkBoxShading); }};
+    [] { return markedAssets(NRUKVectorImage::ic18ControlsCheckboxChecked, checkBoxShading); }};
 constinit DesignToken<NRUKAssetSettings()> mixedAssets{
-    [] { return markedAssets(NRUKVectorImage::ic18ControlsCheckboxPartial(), checkBoxShading); }};
+    [] { return markedAssets(NRUKVectorImage::ic18ControlsCheckboxPartial, checkBoxShading); }};
 constinit DesignToken<NRUKAssetSettings()> offAssets{
-    [] { return unmarkedAssets(NRUKVectorImage::ic18ControlsCheckboxUnchecked(), checkBoxShading); }};
+    [] { return unmarkedAssets(NRUKVectorImage::ic18ControlsCheckboxUnchecked, checkBoxShading); }};
 constinit DesignToken<CGFloat()> checkBoxSize{[] { return 18.0; }};
 constinit DesignToken<Fonts()> titleFontSettings{
     [] { return regularFonts(contentColors(Family::background), 13, natural); }};
@@ -76,9 +102,9 @@ constinit DesignToken<CGFloat()> titleFontOffset{[] { return 10.0; }};
 namespace NRUKRadioButton {
 
 constinit DesignToken<NRUKAssetSettings()> onAssets{
-    [] { return markedAssets(NRUKVectorImage::ic24ControlsRadiobuttonChecked(), radioButtonShading); }};
+    [] { return markedAssets(NRUKVectorImage::ic24ControlsRadiobuttonChecked, radioButtonShading); }};
 constinit DesignToken<NRUKAssetSettings()> offAssets{
-    [] { return unmarkedAssets(NRUKVectorImage::ic24ControlsRadiobuttonUnchecked(), radioButtonShading); }};
+    [] { return unmarkedAssets(NRUKVectorImage::ic24ControlsRadiobuttonUnchecked, radioButtonShading); }};
 
 }  // namespace NRUKRadioButton
 

@@ -1,5 +1,7 @@
 #include "NuvriUIKit/style/values/NRUKFill.h"
 
+#include "NuvriUIKit/style/values/internal/RecentResults.h"
+
 namespace NuvriUIKit {
 
 NRUKFill NRUKFill::color(Ref<NSColor> color) {
@@ -46,7 +48,9 @@ NRUKStatefulSettings<NRUKFill> NRUKStatefulExtras<NRUKFill>::clear() {
 
 NRUKStatefulSettings<NRUKFill>
 NRUKStatefulExtras<NRUKFill>::withStatefulColor(const NRUKStatefulSettings<NSColor>& colors) {
-    return colors.map<NRUKFill>(NRUKFill::color);
+    // Every button of a kind asks for these in the theme's colours, which are the same objects each time.
+    static auto& recent = *new RecentResults<NRUKStatefulSettings<NSColor>, NRUKStatefulSettings<NRUKFill>>;
+    return recent.get(colors, showSameObjects<NSColor>, [&] { return colors.map<NRUKFill>(NRUKFill::color); });
 }
 
 NRUKStatefulSettings<NSColor> NRUKStatefulExtras<NRUKFill>::convertToStatefulColor() const {

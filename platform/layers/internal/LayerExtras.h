@@ -18,6 +18,8 @@ struct CALayer::Rare {
     CGFloat shadowRadius = 3;
     float shadowOpacity = 0;
     CGFloat rasterizationScale = 1;
+    CGFloat borderWidth = 0;
+    std::optional<CGColor> borderColor = CGColor::black();
 };
 
 /// All that a layer makes only once it needs it.

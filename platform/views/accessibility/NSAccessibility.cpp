@@ -7,15 +7,29 @@
 
 namespace NuvriUIKit {
 
-/// Most views are never described, so this is made on the first write.
+/// Most views are never described, and most of those that are have a label alone: each part is made on its first write.
 struct NSAccessibilityElement::Attributes {
-    std::string title;
+    struct Others {
+        std::string title;
+        std::string help;
+        std::string identifier;
+        NSAccessibilityValue value;
+        std::optional<std::vector<Weak<NSAccessibilityElement>>> children;
+        Weak<NSAccessibilityElement> parent;
+    };
+
+    static const Others* othersOf(const std::unique_ptr<Attributes>& attributes) {
+        return attributes ? attributes->others.get() : nullptr;
+    }
+
+    Others& madeOthers() {
+        if (!others)
+            others = std::make_unique<Others>();
+        return *others;
+    }
+
     std::string label;
-    std::string help;
-    std::string identifier;
-    NSAccessibilityValue value;
-    std::optional<std::vector<Weak<NSAccessibilityElement>>> children;
-    Weak<NSAccessibilityElement> parent;
+    std::unique_ptr<Others> others;
 };
 
 NSAccessibilityElement::NSAccessibilityElement() = default;
@@ -28,12 +42,13 @@ NSAccessibilityElement::Attributes& NSAccessibilityElement::attributes() {
 }
 
 std::string NSAccessibilityElement::accessibilityTitle() const {
-    return attributes_ ? attributes_->title : std::string();
+    const auto* others = Attributes::othersOf(attributes_);
+    return others ? others->title : std::string();
 }
 
 void NSAccessibilityElement::setAccessibilityTitle(std::string title) {
-    if (attributes_ || !title.empty())
-        attributes().title = std::move(title);
+    if (Attributes::othersOf(attributes_) || !title.empty())
+        attributes().madeOthers().title = std::move(title);
 }
 
 std::string NSAccessibilityElement::accessibilityLabel() const {
@@ -46,53 +61,58 @@ void NSAccessibilityElement::setAccessibilityLabel(std::string label) {
 }
 
 std::string NSAccessibilityElement::accessibilityHelp() const {
-    return attributes_ ? attributes_->help : std::string();
+    const auto* others = Attributes::othersOf(attributes_);
+    return others ? others->help : std::string();
 }
 
 void NSAccessibilityElement::setAccessibilityHelp(std::string help) {
-    if (attributes_ || !help.empty())
-        attributes().help = std::move(help);
+    if (Attributes::othersOf(attributes_) || !help.empty())
+        attributes().madeOthers().help = std::move(help);
 }
 
 std::string NSAccessibilityElement::accessibilityIdentifier() const {
-    return attributes_ ? attributes_->identifier : std::string();
+    const auto* others = Attributes::othersOf(attributes_);
+    return others ? others->identifier : std::string();
 }
 
 void NSAccessibilityElement::setAccessibilityIdentifier(std::string identifier) {
-    if (attributes_ || !identifier.empty())
-        attributes().identifier = std::move(identifier);
+    if (Attributes::othersOf(attributes_) || !identifier.empty())
+        attributes().madeOthers().identifier = std::move(identifier);
 }
 
 NSAccessibilityValue NSAccessibilityElement::accessibilityValue() const {
-    return attributes_ ? attributes_->value : NSAccessibilityValue();
+    const auto* others = Attributes::othersOf(attributes_);
+    return others ? others->value : NSAccessibilityValue();
 }
 
 void NSAccessibilityElement::setAccessibilityValue(NSAccessibilityValue value) {
-    attributes().value = std::move(value);
+    attributes().madeOthers().value = std::move(value);
 }
 
 NSAccessibilityElement* NSAccessibilityElement::accessibilityParent() const {
-    NSAccessibilityElement* parent = attributes_ ? attributes_->parent.get() : nullptr;
+    const auto* others = Attributes::othersOf(attributes_);
+    NSAccessibilityElement* parent = others ? others->parent.get() : nullptr;
     return parent ? parent : naturalAccessibilityParent();
 }
 
 void NSAccessibilityElement::setAccessibilityParent(NSAccessibilityElement* parent) {
-    if (attributes_ || parent)
-        attributes().parent = parent;
+    if (Attributes::othersOf(attributes_) || parent)
+        attributes().madeOthers().parent = parent;
 }
 
 NSAccessibilityElement::Elements NSAccessibilityElement::accessibilityChildren() const {
-    if (!attributes_ || !attributes_->children)
+    const auto* others = Attributes::othersOf(attributes_);
+    if (!others || !others->children)
         return naturalAccessibilityChildren();
     Elements children;
-    for (const auto& child : *attributes_->children)
+    for (const auto& child : *others->children)
         if (child)
             children.push_back(child.lock());
     return children;
 }
 
 void NSAccessibilityElement::setAccessibilityChildren(const Elements& children) {
-    attributes().children.emplace(children.begin(), children.end());
+    attributes().madeOthers().children.emplace(children.begin(), children.end());
 }
 
 std::ptrdiff_t NSAccessibilityElement::accessibilityIndexOfChild(const NSAccessibilityElement& child) const {

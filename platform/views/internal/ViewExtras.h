@@ -3,6 +3,8 @@
 #include "platform/graphics/NSShadow.h"
 #include "platform/views/NSView.h"
 
+#include <memory>
+
 namespace NuvriUIKit {
 
 class FrameAnimation;
@@ -24,15 +26,27 @@ struct NSView::Extras {
         bool operator==(const Place&) const = default;
     };
 
+    /// What fewer views still have than tracking areas, made on first use as well.
+    struct Rare {
+        std::string identifier;
+        Weak<NSViewController> controller;
+        std::optional<NSShadow> shadow;
+        std::vector<AnimatedProperty> animatedProperties;
+    };
+
     AnimatedProperty* find(std::string_view key);
     AnimatedProperty& animatedProperty(std::string_view key);
 
-    std::string identifier;
-    Weak<NSViewController> controller;
-    std::optional<NSShadow> shadow;
+    Rare& rare();
+
+    /// The rare extras of a view, if it has them.
+    static const Rare* rareOf(const std::unique_ptr<Extras>& extras) {
+        return extras ? extras->rareOnes.get() : nullptr;
+    }
+
     std::vector<Ref<NSTrackingArea>> trackingAreas;
     std::optional<Place> trackedPlace;
-    std::vector<AnimatedProperty> animatedProperties;
+    std::unique_ptr<Rare> rareOnes;
 };
 
 }  // namespace NuvriUIKit

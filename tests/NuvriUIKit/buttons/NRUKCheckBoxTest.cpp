@@ -80,6 +80,34 @@ TEST_F(CheckBoxTest, TitleLooksDisabledAlsoWhenAddedAfterwards) {
     EXPECT_THAT(box->textView()->textColor()->cgColor(), IsColor(fonts.normal().color->cgColor()));
 }
 
+TEST_F(CheckBoxTest, EachNewBoxTakesTheThemeAsItIsWhenMade) {
+    const auto boxColor = [&](NRUKCheckBox& checkBox) {
+        ui.settle();
+        return ui.colorAt(checkBox, {4, 14});
+    };
+    box->setSelectionState(on);
+    const CGColor stock = boxColor(*box);
+
+    overrideColor(NRUKThemeColor::accent, make<NSColor>(red));
+    const auto reddened = show(make<NRUKCheckBox>(), {20, 60});
+    reddened->setSelectionState(on);
+    EXPECT_THAT(boxColor(*reddened), IsColor(red));
+    EXPECT_THAT(boxColor(*box), IsColor(stock));
+
+    overrideColor(NRUKThemeColor::onBackgroundDisabled, make<NSColor>(blue));
+    const auto disabled = show(make<NRUKCheckBox>(), {20, 100});
+    disabled->setSelectionState(on);
+    disabled->setEnabled(false);
+    EXPECT_THAT(boxColor(*disabled), IsColor(blue));
+    reddened->setEnabled(false);
+    EXPECT_THAT(boxColor(*reddened), testing::Not(IsColor(blue)));
+
+    NRUKTheme::overrides().clear();
+    const auto again = show(make<NRUKCheckBox>(), {20, 140});
+    again->setSelectionState(on);
+    EXPECT_THAT(boxColor(*again), IsColor(stock));
+}
+
 TEST_F(CheckBoxTest, DefaultAssetsWashTheBoxAndFollowTheAppearance) {
     const auto boxColor = [&] {
         ui.settle();

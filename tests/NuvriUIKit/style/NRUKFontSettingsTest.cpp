@@ -80,6 +80,38 @@ TEST_F(NRUKFontSettingsTest, EachStateTakesItsOwnColourAndKeepsItsOwnFont) {
     EXPECT_EQ(changed.withText({.size = 9}).disabled().color, NSColor::gray());
 }
 
+TEST_F(NRUKFontSettingsTest, FontsInColoursTakeEveryArgumentOfEachCall) {
+    const NRUKStatefulSettings<NSColor> colors({.normal = NSColor::red(), .disabled = NSColor::gray()});
+    const StatefulFonts::Text text{.colors = colors, .size = 13, .alignment = NSTextAlignment::left};
+    const auto varied = [&](auto change) {
+        auto changed = text;
+        change(changed);
+        return changed;
+    };
+    const StatefulFonts::Text calls[] = {
+        text,
+        varied([](auto& call) { call.size = 14; }),
+        varied([](auto& call) { call.type = Type::bold; }),
+        varied([](auto& call) { call.alignment = NSTextAlignment::right; }),
+        varied([](auto& call) { call.spacing = 1.5F; }),
+        varied([](auto& call) { call.colors = call.colors.with({.hover = NSColor::blue()}); }),
+        varied([](auto& call) { call.colors = call.colors.with({.disabled = NSColor::green()}); }),
+        text,
+    };
+    for (const auto& call : calls) {
+        const auto fonts = StatefulFonts::withColors(call);
+        for (const auto state : {NRUKStatefulViewStates::normal, NRUKStatefulViewStates::hover,
+                                 NRUKStatefulViewStates::pressed, NRUKStatefulViewStates::disabled}) {
+            const NRUKFontSettings& font = fonts[state];
+            EXPECT_EQ(font.color, call.colors[state]);
+            EXPECT_EQ(font.size, call.size);
+            EXPECT_EQ(font.type, call.type);
+            EXPECT_EQ(font.alignment, call.alignment);
+            EXPECT_EQ(font.spacing, call.spacing);
+        }
+    }
+}
+
 TEST_F(NRUKFontSettingsTest, TheTwoKindsOfLinkExchangeTheirColours) {
     const auto primary = NRUKBrandColor::Extra::hyperlink();
     const auto secondary = StatefulFonts::hyperlinkSecondary();

@@ -174,5 +174,34 @@ TEST_F(NRUKThemeTest, AFusionPairsItsProvidersExceptWhereItAnswersItself) {
     EXPECT_EQ(themed->darkColor(), NSColor::black());
 }
 
+TEST_F(NRUKThemeTest, AFusionGivesOneColourForATokenUntilItsProvidersAnswerOtherwise) {
+    struct OneColor final : NRUKThemeColorsLookup {
+        explicit OneColor(Ref<NSColor> color) : color(std::move(color)) {}
+        Ref<NSColor> lookUp(NRUKThemeColor) const override { return color; }
+        Ref<NSColor> color;
+    };
+    struct Fusion final : NRUKThemeColorsFusion {
+        const NRUKThemeColorsProvider& anyProvider() const override { return any; }
+        const NRUKThemeColorsProvider& darkProvider() const override { return dark; }
+        OneColor any{NSColor::white()};
+        OneColor dark{NSColor::black()};
+    } fusion;
+    NRUKTheme::setDefault(&fusion);
+
+    const Ref first = NRUKTheme::accent();
+    EXPECT_EQ(NRUKTheme::accent().get(), first.get());
+    EXPECT_NE(NRUKTheme::main().get(), first.get());
+
+    // Equal colours made anew change nothing; a colour that differs in one variant does.
+    fusion.any.color = make<NSColor>(NSColor::white()->cgColor());
+    EXPECT_EQ(NRUKTheme::accent().get(), first.get());
+    fusion.dark.color = NSColor::red();
+    const auto* changed = as<NRUKThemedColor>(NRUKTheme::accent());
+    ASSERT_TRUE(changed);
+    EXPECT_NE(changed, first.get());
+    EXPECT_EQ(changed->darkColor(), NSColor::red());
+    EXPECT_EQ(as<NRUKThemedColor>(first)->darkColor(), NSColor::black());
+}
+
 }  // namespace
 }  // namespace NuvriUIKit

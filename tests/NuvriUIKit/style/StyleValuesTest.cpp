@@ -38,8 +38,14 @@ TEST(NRUKFillTest, ConvertsBetweenColoursAndFillsStateByState) {
     const auto red = NSColor::red();
     const auto green = NSColor::green();
     const NRUKStatefulSettings<NSColor> colors({.normal = red, .pressed = green});
-    EXPECT_THAT(byState(NRUKStatefulSettings<NRUKFill>::withStatefulColor(colors).convertToStatefulColor()),
-                ElementsAre(red, red, green, red));
+    const auto roundTrip = [](const NRUKStatefulSettings<NSColor>& given) {
+        return byState(NRUKStatefulSettings<NRUKFill>::withStatefulColor(given).convertToStatefulColor());
+    };
+    EXPECT_THAT(roundTrip(colors), ElementsAre(red, red, green, red));
+    // Colours that differ in one state only have fills of their own.
+    const auto blue = NSColor::blue();
+    EXPECT_THAT(roundTrip(colors.with({.disabled = blue})), ElementsAre(red, red, green, blue));
+    EXPECT_THAT(roundTrip(colors), ElementsAre(red, red, green, red));
 
     const NRUKStatefulSettings<NRUKFill> fills({
         .normal = NRUKFill::color(red),
