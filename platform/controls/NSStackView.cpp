@@ -31,6 +31,9 @@ NSLayoutOrientation across(NSLayoutOrientation orientation) {
 // The middle views are centred only in room that nothing else wants.
 constexpr NSLayoutPriority centringPriority = 1;
 
+// Below this many views, looking along the lanes costs less than keeping an index.
+constexpr std::size_t fewViews = 16;
+
 }  // namespace
 
 NSStackView::NSStackView(CGRect frame) : NSView(frame) {
@@ -38,8 +41,10 @@ NSStackView::NSStackView(CGRect frame) : NSView(frame) {
 }
 
 template <class T> void NSStackView::change(T& setting, T value) {
-    if (std::exchange(setting, value) != value)
+    if (std::exchange(setting, value) != value) {
+        needsFullUpdate_ = true;
         setNeedsUpdateConstraints();
+    }
 }
 
 void NSStackView::setOrientation(NSUserInterfaceLayoutOrientation orientation) {
@@ -75,14 +80,15 @@ void NSStackView::setHuggingPriority(NSLayoutPriority priority, NSLayoutOrientat
 
 std::vector<Ref<NSView>> NSStackView::views() const {
     std::vector<Ref<NSView>> views;
-    views.reserve(items_.size());
-    for (const Item& item : items_)
-        views.emplace_back(item.view);
+    views.reserve(lanes_[0].size() + lanes_[1].size() + lanes_[2].size());
+    for (const Lane& lane : lanes_)
+        for (const Item& item : lane)
+            views.emplace_back(item.view);
     return views;
 }
 
 void NSStackView::addView(Ref<NSView> view, Gravity gravity) {
-    insertView(std::move(view), items_.size(), gravity);
+    insertView(std::move(view), lanes_[std::size_t(gravity)].size(), gravity);
 }
 
 void NSStackView::insertView(Ref<NSView> view, std::size_t index, Gravity gravity) {
@@ -95,16 +101,22 @@ void NSStackView::insertView(Ref<NSView> view, std::size_t index, Gravity gravit
         forget(*view);
     if (view->superview() != this)
         return;
-    const auto first = std::ranges::lower_bound(items_, gravity, {}, &Item::gravity);
-    const auto last = std::ranges::upper_bound(items_, gravity, {}, &Item::gravity);
-    items_.insert(first + std::min<std::size_t>(index, last - first), {view.get(), gravity});
-    setNeedsUpdateConstraints();
+    // Counted from the nearer end, so that adding at either end costs the same in a stack of any length.
+    Lane& lane = lanes_[std::size_t(gravity)];
+    index = std::min(index, lane.size());
+    const auto before = index <= lane.size() / 2 ? std::next(lane.begin(), std::ptrdiff_t(index))
+                                                 : std::prev(lane.end(), std::ptrdiff_t(lane.size() - index));
+    const auto place = lane.insert(before, {view.get(), gravity});
+    place->resistance = view->contentCompressionResistancePriority(across(orientation_));
+    countResistance(place->resistance, 1);
+    remember(place);
+    noteChange(place);
 }
 
 void NSStackView::setViews(const std::vector<Ref<NSView>>& views, Gravity gravity) {
     std::vector<Ref<NSView>> leaving;
-    for (const Item& item : items_)
-        if (item.gravity == gravity && std::find(views.begin(), views.end(), item.view) == views.end())
+    for (const Item& item : lanes_[std::size_t(gravity)])
+        if (std::find(views.begin(), views.end(), item.view) == views.end())
             leaving.emplace_back(item.view);
     for (const auto& view : leaving)
         removeView(*view);
@@ -121,17 +133,67 @@ void NSStackView::willRemoveSubview(NSView& view) {
     forget(view);
 }
 
-void NSStackView::subviewDidChangeVisibility(NSView&) {
+void NSStackView::subviewDidChangeVisibility(NSView& view) {
+    if (const auto place = find(view))
+        noteChange(*place);
+}
+
+void NSStackView::subviewDidChangeLayoutPriority(NSView& view) {
+    if (find(view))
+        note(view);
+}
+
+void NSStackView::note(const NSView& view) {
+    if (!needsFullUpdate_)
+        changed_.push_back(&view);
+    knowsChanges_ = true;
     setNeedsUpdateConstraints();
 }
 
-void NSStackView::forget(const NSView& view) {
-    const auto item = std::ranges::find(items_, &view, &Item::view);
-    if (item == items_.end())
+std::optional<NSStackView::Lane::iterator> NSStackView::find(const NSView& view) {
+    if (!places_.empty()) {
+        const auto found = places_.find(&view);
+        return found == places_.end() ? std::nullopt : std::optional(found->second);
+    }
+    for (Lane& lane : lanes_)
+        for (auto place = lane.begin(); place != lane.end(); ++place)
+            if (place->view == &view)
+                return place;
+    return std::nullopt;
+}
+
+void NSStackView::remember(Lane::iterator place) {
+    if (!places_.empty()) {
+        places_.emplace(place->view, place);
         return;
-    release(*item);
-    items_.erase(item);
-    setNeedsUpdateConstraints();
+    }
+    if (lanes_[0].size() + lanes_[1].size() + lanes_[2].size() <= fewViews)
+        return;
+    for (Lane& lane : lanes_)
+        for (auto item = lane.begin(); item != lane.end(); ++item)
+            places_.emplace(item->view, item);
+}
+
+// A view that comes, goes, shows or hides changes its own constraints and the gap before the next view shown.
+void NSStackView::noteChange(Lane::iterator place) {
+    note(*place->view);
+    if (const Item* next = visibleAfter(place->gravity, std::next(place)))
+        note(*next->view);
+}
+
+void NSStackView::forget(const NSView& view) {
+    const auto place = find(view);
+    if (!place)
+        return;
+    Item& item = **place;
+    if (const Item* next = visibleAfter(item.gravity, std::next(*place)))
+        note(*next->view);
+    else
+        note(view);
+    countResistance(item.resistance, -1);
+    release(item);
+    places_.erase(item.view);
+    lanes_[std::size_t(item.gravity)].erase(*place);
 }
 
 void NSStackView::release(Item& item) {
@@ -139,26 +201,93 @@ void NSStackView::release(Item& item) {
         drop(*slot);
 }
 
-void NSStackView::updateConstraints() {
-    const NSLayoutPriority resistance = commonResistance();
-    const Item* previous = nullptr;
-    NSView* firstInMiddle = nullptr;
-    NSView* lastInMiddle = nullptr;
-    for (Item& item : items_) {
-        if (item.view->isHidden()) {
-            release(item);
-            continue;
-        }
-        arrangeAlong(item, previous);
-        arrangeAcross(item, resistance);
-        previous = &item;
-        if (item.gravity == Gravity::center) {
-            firstInMiddle = firstInMiddle ? firstInMiddle : item.view;
-            lastInMiddle = item.view;
-        }
+NSStackView::Item* NSStackView::visibleBefore(Gravity gravity, Lane::iterator place) {
+    for (std::size_t lane = std::size_t(gravity);;) {
+        while (place != lanes_[lane].begin())
+            if (!(--place)->view->isHidden())
+                return &*place;
+        if (lane == 0)
+            return nullptr;
+        place = lanes_[--lane].end();
     }
-    closeEnd(previous);
-    centre(firstInMiddle, lastInMiddle);
+}
+
+NSStackView::Item* NSStackView::visibleAfter(Gravity gravity, Lane::iterator place) {
+    for (std::size_t lane = std::size_t(gravity);;) {
+        for (; place != lanes_[lane].end(); ++place)
+            if (!place->view->isHidden())
+                return &*place;
+        if (++lane == lanes_.size())
+            return nullptr;
+        place = lanes_[lane].begin();
+    }
+}
+
+// A stack that is told only that it must update goes over all of its views; one that knows which views changed goes
+// over those alone, unless the common resistance moved.
+void NSStackView::updateConstraints() {
+    needsFullUpdate_ |= !std::exchange(knowsChanges_, false);
+    if (needsFullUpdate_) {
+        for (Lane& lane : lanes_)
+            for (Item& item : lane)
+                readResistance(item);
+    } else {
+        for (const NSView* view : changed_)
+            if (const auto place = find(*view))
+                readResistance(**place);
+    }
+    const NSLayoutPriority resistance = commonResistance();
+    needsFullUpdate_ |= std::exchange(arrangedResistance_, resistance) != resistance;
+
+    if (needsFullUpdate_) {
+        const Item* previous = nullptr;
+        for (Lane& lane : lanes_)
+            for (Item& item : lane) {
+                arrange(item, previous, resistance);
+                previous = item.view->isHidden() ? previous : &item;
+            }
+    } else {
+        for (const NSView* view : changed_)
+            if (const auto place = find(*view))
+                arrange(**place, visibleBefore((*place)->gravity, *place), resistance);
+    }
+    changed_.clear();
+    needsFullUpdate_ = false;
+
+    Lane& middle = lanes_[std::size_t(Gravity::center)];
+    const Item* firstInMiddle = visibleAfter(Gravity::center, middle.begin());
+    const Item* lastInMiddle = visibleBefore(Gravity::center, middle.end());
+    const bool hasMiddle = firstInMiddle && firstInMiddle->gravity == Gravity::center;
+    closeEnd(visibleBefore(Gravity::trailing, lanes_[std::size_t(Gravity::trailing)].end()));
+    centre(hasMiddle ? firstInMiddle->view : nullptr, hasMiddle ? lastInMiddle->view : nullptr);
+}
+
+void NSStackView::arrange(Item& item, const Item* previous, NSLayoutPriority resistance) {
+    if (item.view->isHidden()) {
+        release(item);
+        return;
+    }
+    arrangeAlong(item, previous);
+    arrangeAcross(item, resistance);
+}
+
+void NSStackView::readResistance(Item& item) {
+    const NSLayoutPriority resistance = item.view->contentCompressionResistancePriority(across(orientation_));
+    if (resistance == item.resistance)
+        return;
+    countResistance(item.resistance, -1);
+    countResistance(resistance, 1);
+    item.resistance = resistance;
+}
+
+void NSStackView::countResistance(NSLayoutPriority priority, std::ptrdiff_t change) {
+    auto entry =
+        std::ranges::lower_bound(resistances_, priority, {}, &std::pair<NSLayoutPriority, std::ptrdiff_t>::first);
+    if (entry == resistances_.end() || entry->first != priority)
+        entry = resistances_.insert(entry, {priority, 0});
+    entry->second += change;
+    if (entry->second == 0)
+        resistances_.erase(entry);
 }
 
 void NSStackView::arrangeAlong(Item& item, const Item* previous) {
@@ -195,9 +324,7 @@ void NSStackView::keepGap(Slot& slot, Terms terms, bool isBetweenGravities) {
 
 // How firmly all of the views keep their size across the stack, and at least as firmly as views do by default.
 NSLayoutPriority NSStackView::commonResistance() const {
-    NSLayoutPriority least = NSLayoutPriorities::required;
-    for (const Item& item : items_)
-        least = std::min(least, item.view->contentCompressionResistancePriority(across(orientation_)));
+    const NSLayoutPriority least = resistances_.empty() ? NSLayoutPriorities::required : resistances_.front().first;
     return std::max(least, NSLayoutPriorities::defaultHigh);
 }
 

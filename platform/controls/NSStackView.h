@@ -5,6 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <list>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace NuvriUIKit {
@@ -63,6 +67,7 @@ protected:
     void updateConstraints() override;
     void willRemoveSubview(NSView& view) override;
     void subviewDidChangeVisibility(NSView& view) override;
+    void subviewDidChangeLayoutPriority(NSView& view) override;
 
 private:
     /// A constraint that the stack may need. It is replaced only when it has to say something else.
@@ -71,13 +76,28 @@ private:
     struct Item {
         NSView* view;
         Gravity gravity;
+        /// The view's compression resistance across the stack, as last read.
+        NSLayoutPriority resistance = 0;
         Slot following{};
         Slot aligned{};
         Slot contained{};
     };
 
+    /// The views of one gravity, in order.
+    using Lane = std::list<Item>;
+
+    std::optional<Lane::iterator> find(const NSView& view);
+    void remember(Lane::iterator place);
+    void note(const NSView& view);
+    void noteChange(Lane::iterator place);
     void forget(const NSView& view);
     void release(Item& item);
+    void arrange(Item& item, const Item* previous, NSLayoutPriority resistance);
+    /// The nearest view shown before the place, or at or after it, in any gravity.
+    Item* visibleBefore(Gravity gravity, Lane::iterator place);
+    Item* visibleAfter(Gravity gravity, Lane::iterator place);
+    void readResistance(Item& item);
+    void countResistance(NSLayoutPriority priority, std::ptrdiff_t change);
     void arrangeAlong(Item& item, const Item* previous);
     NSLayoutPriority commonResistance() const;
     void arrangeAcross(Item& item, NSLayoutPriority resistance);
@@ -89,8 +109,17 @@ private:
     void drop(Slot& slot);
     template <class T> void change(T& setting, T value);
 
-    /// In the order of their gravities.
-    std::vector<Item> items_;
+    /// One for each gravity, in their order.
+    std::array<Lane, 3> lanes_;
+    /// Where each view is, once the stack holds more than a few; until then a look along the lanes is quicker.
+    std::unordered_map<const NSView*, Lane::iterator> places_;
+    /// The views whose constraints may have to change at the next update, when not all of them do.
+    std::vector<const NSView*> changed_;
+    bool needsFullUpdate_ = true;
+    bool knowsChanges_ = false;
+    /// How many of the views resist compression at each priority, lowest first.
+    std::vector<std::pair<NSLayoutPriority, std::ptrdiff_t>> resistances_;
+    NSLayoutPriority arrangedResistance_ = -1;
     Slot closing_;
     Slot collapsing_;
     Slot centring_;
