@@ -260,6 +260,38 @@ void stretchColumn(benchmark::State& state) {
 
         column->root->layoutSubtreeIfNeeded();
     }
+    if (column->stack->frame().size.height != column->root->frame().size.height)
+        state.SkipWithError("the column does not reach the bottom");
+}
+
+/// The same rows tied to each other by plain constraints, with no stack view.
+void stretchChain(benchmark::State& state) {
+    std::optional<Column> column;
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        column.reset();
+        column.emplace();
+        NSView& root = *column->root;
+        root.setFrameSize({800, 40.0 * rowCountOf(state)});
+        NSLayoutConstraints ties;
+        NSView* previous = nullptr;
+        for (int index = 0; index < rowCountOf(state); ++index) {
+            const auto row = Column::makeRow(index);
+            row->setContentHuggingPriority(NSLayoutPriorities::defaultLow, NSLayoutOrientation::vertical);
+            root.addSubview(row);
+            ties.push_back(row->leadingAnchor().constraintEqualTo(root.leadingAnchor()));
+            ties.push_back(previous ? row->topAnchor().constraintEqualTo(previous->bottomAnchor(), 8)
+                                    : row->topAnchor().constraintEqualTo(root.topAnchor()));
+            previous = row.get();
+        }
+        ties.push_back(previous->bottomAnchor().constraintEqualTo(root.bottomAnchor()));
+        NSLayoutConstraint::activate(ties);
+        state.ResumeTiming();
+
+        root.layoutSubtreeIfNeeded();
+    }
+    if (column->root->subviews().back()->frame().minY() != 0)
+        state.SkipWithError("the chain does not reach the bottom");
 }
 
 void atBothSizes(benchmark::internal::Benchmark* benchmark) {
@@ -278,6 +310,7 @@ BENCHMARK(appendRow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(insertRowInMiddle)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(hideRowInMiddle)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(stretchColumn)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(stretchChain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(nestedSplits)->ArgsProduct({{6, 7, 8, 9}, {750, 1000}, {20}})->Unit(benchmark::kMillisecond);
 
 }  // namespace
