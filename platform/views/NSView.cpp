@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace NuvriUIKit {
 namespace {
@@ -39,7 +40,8 @@ NSView::NSView(CGRect frame)
 NSView::~NSView() {
     layer_->setDelegate(nullptr);
     layout_.reset();
-    for (const auto& subview : subviews_) {
+    // From the last, which each layer finds at once at the end of its siblings.
+    for (const auto& subview : std::ranges::reverse_view(subviews_)) {
         subview->superview_ = nullptr;
         subview->layer_->removeFromSuperlayer();
     }
