@@ -277,6 +277,7 @@ private:
     }
     void setNeedsTrackingUpdate();
     void forgetTrackedPlaces();
+    void subviewsDidMove();
     bool updateTrackingAreasIfMoved(const CGRect& visibleRect);
 
     CGAffineTransform transformToSuperview() const;

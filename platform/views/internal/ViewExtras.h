@@ -2,6 +2,9 @@
 
 #include "platform/graphics/NSShadow.h"
 #include "platform/views/NSView.h"
+#include "platform/views/internal/SubviewIndex.h"
+
+#include <memory>
 
 namespace NuvriUIKit {
 
@@ -33,6 +36,7 @@ struct NSView::Extras {
     std::vector<Ref<NSTrackingArea>> trackingAreas;
     std::optional<Place> trackedPlace;
     std::vector<AnimatedProperty> animatedProperties;
+    std::unique_ptr<SubviewIndex> subviewIndex;
 };
 
 }  // namespace NuvriUIKit
