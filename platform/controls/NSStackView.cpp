@@ -36,8 +36,24 @@ constexpr std::size_t fewViews = 16;
 
 }  // namespace
 
+struct NSStackView::Ledger {
+    /// Where each view is among the items, once there are more than a few; made again after a change in the middle.
+    std::unordered_map<const NSView*, std::size_t> places;
+    bool placesAreStale = true;
+    /// How many views resist compression at each priority above the default, lowest first.
+    std::vector<std::pair<NSLayoutPriority, std::ptrdiff_t>> firm;
+};
+
 NSStackView::NSStackView(CGRect frame) : NSView(frame) {
     setNeedsUpdateConstraints();
+}
+
+NSStackView::~NSStackView() = default;
+
+NSStackView::Ledger& NSStackView::ledger() {
+    if (!ledger_)
+        ledger_ = std::make_unique<Ledger>();
+    return *ledger_;
 }
 
 template <class T> void NSStackView::change(T& setting, T value) {
@@ -80,15 +96,14 @@ void NSStackView::setHuggingPriority(NSLayoutPriority priority, NSLayoutOrientat
 
 std::vector<Ref<NSView>> NSStackView::views() const {
     std::vector<Ref<NSView>> views;
-    views.reserve(lanes_[0].size() + lanes_[1].size() + lanes_[2].size());
-    for (const Lane& lane : lanes_)
-        for (const Item& item : lane)
-            views.emplace_back(item.view);
+    views.reserve(items_.size());
+    for (const Item& item : items_)
+        views.emplace_back(item.view);
     return views;
 }
 
 void NSStackView::addView(Ref<NSView> view, Gravity gravity) {
-    insertView(std::move(view), lanes_[std::size_t(gravity)].size(), gravity);
+    insertView(std::move(view), items_.size(), gravity);
 }
 
 void NSStackView::insertView(Ref<NSView> view, std::size_t index, Gravity gravity) {
@@ -101,22 +116,23 @@ void NSStackView::insertView(Ref<NSView> view, std::size_t index, Gravity gravit
         forget(*view);
     if (view->superview() != this)
         return;
-    // Counted from the nearer end, so that adding at either end costs the same in a stack of any length.
-    Lane& lane = lanes_[std::size_t(gravity)];
-    index = std::min(index, lane.size());
-    const auto before = index <= lane.size() / 2 ? std::next(lane.begin(), std::ptrdiff_t(index))
-                                                 : std::prev(lane.end(), std::ptrdiff_t(lane.size() - index));
-    const auto place = lane.insert(before, {view.get(), gravity});
+    const auto first = std::ranges::lower_bound(items_, gravity, {}, &Item::gravity);
+    const auto last = std::ranges::upper_bound(items_, gravity, {}, &Item::gravity);
+    const auto place = items_.insert(first + std::min<std::size_t>(index, last - first), {view.get(), gravity});
     place->resistance = view->contentCompressionResistancePriority(across(orientation_));
     countResistance(place->resistance, 1);
-    remember(place);
-    noteChange(place);
+    const auto at = static_cast<std::size_t>(place - items_.begin());
+    if (ledger_ && !ledger_->placesAreStale && at + 1 == items_.size())
+        ledger_->places.emplace(view.get(), at);
+    else if (ledger_)
+        ledger_->placesAreStale = true;
+    noteChange(at);
 }
 
 void NSStackView::setViews(const std::vector<Ref<NSView>>& views, Gravity gravity) {
     std::vector<Ref<NSView>> leaving;
-    for (const Item& item : lanes_[std::size_t(gravity)])
-        if (std::find(views.begin(), views.end(), item.view) == views.end())
+    for (const Item& item : items_)
+        if (item.gravity == gravity && std::find(views.begin(), views.end(), item.view) == views.end())
             leaving.emplace_back(item.view);
     for (const auto& view : leaving)
         removeView(*view);
@@ -134,8 +150,8 @@ void NSStackView::willRemoveSubview(NSView& view) {
 }
 
 void NSStackView::subviewDidChangeVisibility(NSView& view) {
-    if (const auto place = find(view))
-        noteChange(*place);
+    if (const auto index = find(view))
+        noteChange(*index);
 }
 
 void NSStackView::subviewDidChangeLayoutPriority(NSView& view) {
@@ -150,50 +166,45 @@ void NSStackView::note(const NSView& view) {
     setNeedsUpdateConstraints();
 }
 
-std::optional<NSStackView::Lane::iterator> NSStackView::find(const NSView& view) {
-    if (!places_.empty()) {
-        const auto found = places_.find(&view);
-        return found == places_.end() ? std::nullopt : std::optional(found->second);
+// A few views are quicker to look along than to index. Views that come or go at the end keep the index as it is.
+std::optional<std::size_t> NSStackView::find(const NSView& view) {
+    if (items_.size() > fewViews && ledger().placesAreStale) {
+        ledger_->places.clear();
+        for (std::size_t index = 0; index < items_.size(); ++index)
+            ledger_->places.emplace(items_[index].view, index);
+        ledger_->placesAreStale = false;
     }
-    for (Lane& lane : lanes_)
-        for (auto place = lane.begin(); place != lane.end(); ++place)
-            if (place->view == &view)
-                return place;
-    return std::nullopt;
-}
-
-void NSStackView::remember(Lane::iterator place) {
-    if (!places_.empty()) {
-        places_.emplace(place->view, place);
-        return;
+    if (ledger_ && !ledger_->placesAreStale) {
+        const auto found = ledger_->places.find(&view);
+        return found == ledger_->places.end() ? std::nullopt : std::optional(found->second);
     }
-    if (lanes_[0].size() + lanes_[1].size() + lanes_[2].size() <= fewViews)
-        return;
-    for (Lane& lane : lanes_)
-        for (auto item = lane.begin(); item != lane.end(); ++item)
-            places_.emplace(item->view, item);
+    const auto found = std::ranges::find(items_, &view, &Item::view);
+    return found == items_.end() ? std::nullopt : std::optional(std::size_t(found - items_.begin()));
 }
 
 // A view that comes, goes, shows or hides changes its own constraints and the gap before the next view shown.
-void NSStackView::noteChange(Lane::iterator place) {
-    note(*place->view);
-    if (const Item* next = visibleAfter(place->gravity, std::next(place)))
+void NSStackView::noteChange(std::size_t index) {
+    note(*items_[index].view);
+    if (const Item* next = visibleAfter(index + 1))
         note(*next->view);
 }
 
 void NSStackView::forget(const NSView& view) {
-    const auto place = find(view);
-    if (!place)
+    const auto index = find(view);
+    if (!index)
         return;
-    Item& item = **place;
-    if (const Item* next = visibleAfter(item.gravity, std::next(*place)))
+    Item& item = items_[*index];
+    if (const Item* next = visibleAfter(*index + 1))
         note(*next->view);
     else
         note(view);
     countResistance(item.resistance, -1);
     release(item);
-    places_.erase(item.view);
-    lanes_[std::size_t(item.gravity)].erase(*place);
+    if (ledger_ && !ledger_->placesAreStale && *index + 1 == items_.size())
+        ledger_->places.erase(item.view);
+    else if (ledger_)
+        ledger_->placesAreStale = true;
+    items_.erase(items_.begin() + std::ptrdiff_t(*index));
 }
 
 void NSStackView::release(Item& item) {
@@ -201,26 +212,18 @@ void NSStackView::release(Item& item) {
         drop(*slot);
 }
 
-NSStackView::Item* NSStackView::visibleBefore(Gravity gravity, Lane::iterator place) {
-    for (std::size_t lane = std::size_t(gravity);;) {
-        while (place != lanes_[lane].begin())
-            if (!(--place)->view->isHidden())
-                return &*place;
-        if (lane == 0)
-            return nullptr;
-        place = lanes_[--lane].end();
-    }
+NSStackView::Item* NSStackView::visibleBefore(std::size_t index) {
+    while (index-- > 0)
+        if (!items_[index].view->isHidden())
+            return &items_[index];
+    return nullptr;
 }
 
-NSStackView::Item* NSStackView::visibleAfter(Gravity gravity, Lane::iterator place) {
-    for (std::size_t lane = std::size_t(gravity);;) {
-        for (; place != lanes_[lane].end(); ++place)
-            if (!place->view->isHidden())
-                return &*place;
-        if (++lane == lanes_.size())
-            return nullptr;
-        place = lanes_[lane].begin();
-    }
+NSStackView::Item* NSStackView::visibleAfter(std::size_t index) {
+    for (; index < items_.size(); ++index)
+        if (!items_[index].view->isHidden())
+            return &items_[index];
+    return nullptr;
 }
 
 // A stack that is told only that it must update goes over all of its views; one that knows which views changed goes
@@ -228,37 +231,35 @@ NSStackView::Item* NSStackView::visibleAfter(Gravity gravity, Lane::iterator pla
 void NSStackView::updateConstraints() {
     needsFullUpdate_ |= !std::exchange(knowsChanges_, false);
     if (needsFullUpdate_) {
-        for (Lane& lane : lanes_)
-            for (Item& item : lane)
-                readResistance(item);
+        for (Item& item : items_)
+            readResistance(item);
     } else {
         for (const NSView* view : changed_)
-            if (const auto place = find(*view))
-                readResistance(**place);
+            if (const auto index = find(*view))
+                readResistance(items_[*index]);
     }
     const NSLayoutPriority resistance = commonResistance();
     needsFullUpdate_ |= std::exchange(arrangedResistance_, resistance) != resistance;
 
     if (needsFullUpdate_) {
         const Item* previous = nullptr;
-        for (Lane& lane : lanes_)
-            for (Item& item : lane) {
-                arrange(item, previous, resistance);
-                previous = item.view->isHidden() ? previous : &item;
-            }
+        for (Item& item : items_) {
+            arrange(item, previous, resistance);
+            previous = item.view->isHidden() ? previous : &item;
+        }
     } else {
         for (const NSView* view : changed_)
-            if (const auto place = find(*view))
-                arrange(**place, visibleBefore((*place)->gravity, *place), resistance);
+            if (const auto index = find(*view))
+                arrange(items_[*index], visibleBefore(*index), resistance);
     }
-    changed_.clear();
+    std::vector<const NSView*>().swap(changed_);
     needsFullUpdate_ = false;
 
-    Lane& middle = lanes_[std::size_t(Gravity::center)];
-    const Item* firstInMiddle = visibleAfter(Gravity::center, middle.begin());
-    const Item* lastInMiddle = visibleBefore(Gravity::center, middle.end());
+    const auto middle = std::ranges::equal_range(items_, Gravity::center, {}, &Item::gravity);
+    const Item* firstInMiddle = visibleAfter(std::size_t(middle.begin() - items_.begin()));
+    const Item* lastInMiddle = visibleBefore(std::size_t(middle.end() - items_.begin()));
     const bool hasMiddle = firstInMiddle && firstInMiddle->gravity == Gravity::center;
-    closeEnd(visibleBefore(Gravity::trailing, lanes_[std::size_t(Gravity::trailing)].end()));
+    closeEnd(visibleBefore(items_.size()));
     centre(hasMiddle ? firstInMiddle->view : nullptr, hasMiddle ? lastInMiddle->view : nullptr);
 }
 
@@ -280,14 +281,19 @@ void NSStackView::readResistance(Item& item) {
     item.resistance = resistance;
 }
 
+// Most views resist at the default priority or below, and the stack then needs no more than their number.
 void NSStackView::countResistance(NSLayoutPriority priority, std::ptrdiff_t change) {
-    auto entry =
-        std::ranges::lower_bound(resistances_, priority, {}, &std::pair<NSLayoutPriority, std::ptrdiff_t>::first);
-    if (entry == resistances_.end() || entry->first != priority)
-        entry = resistances_.insert(entry, {priority, 0});
+    if (priority <= NSLayoutPriorities::defaultHigh) {
+        yielding_ += static_cast<std::int32_t>(change);
+        return;
+    }
+    auto& firm = ledger().firm;
+    auto entry = std::ranges::lower_bound(firm, priority, {}, &std::pair<NSLayoutPriority, std::ptrdiff_t>::first);
+    if (entry == firm.end() || entry->first != priority)
+        entry = firm.insert(entry, {priority, 0});
     entry->second += change;
     if (entry->second == 0)
-        resistances_.erase(entry);
+        firm.erase(entry);
 }
 
 void NSStackView::arrangeAlong(Item& item, const Item* previous) {
@@ -324,8 +330,9 @@ void NSStackView::keepGap(Slot& slot, Terms terms, bool isBetweenGravities) {
 
 // How firmly all of the views keep their size across the stack, and at least as firmly as views do by default.
 NSLayoutPriority NSStackView::commonResistance() const {
-    const NSLayoutPriority least = resistances_.empty() ? NSLayoutPriorities::required : resistances_.front().first;
-    return std::max(least, NSLayoutPriorities::defaultHigh);
+    if (yielding_ > 0)
+        return NSLayoutPriorities::defaultHigh;
+    return !ledger_ || ledger_->firm.empty() ? NSLayoutPriorities::required : ledger_->firm.front().first;
 }
 
 void NSStackView::arrangeAcross(Item& item, NSLayoutPriority resistance) {

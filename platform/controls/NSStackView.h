@@ -5,7 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <list>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -28,6 +28,7 @@ public:
     };
 
     explicit NSStackView(CGRect frame = {});
+    ~NSStackView() override;
 
     /// Horizontal at first.
     NSUserInterfaceLayoutOrientation orientation() const { return orientation_; }
@@ -83,19 +84,19 @@ private:
         Slot contained{};
     };
 
-    /// The views of one gravity, in order.
-    using Lane = std::list<Item>;
+    /// What only a long stack, or one whose views all resist more firmly than by default, needs.
+    struct Ledger;
 
-    std::optional<Lane::iterator> find(const NSView& view);
-    void remember(Lane::iterator place);
+    Ledger& ledger();
+    std::optional<std::size_t> find(const NSView& view);
     void note(const NSView& view);
-    void noteChange(Lane::iterator place);
+    void noteChange(std::size_t index);
     void forget(const NSView& view);
     void release(Item& item);
     void arrange(Item& item, const Item* previous, NSLayoutPriority resistance);
-    /// The nearest view shown before the place, or at or after it, in any gravity.
-    Item* visibleBefore(Gravity gravity, Lane::iterator place);
-    Item* visibleAfter(Gravity gravity, Lane::iterator place);
+    /// The nearest view shown before the index, or at or after it.
+    Item* visibleBefore(std::size_t index);
+    Item* visibleAfter(std::size_t index);
     void readResistance(Item& item);
     void countResistance(NSLayoutPriority priority, std::ptrdiff_t change);
     void arrangeAlong(Item& item, const Item* previous);
@@ -109,17 +110,16 @@ private:
     void drop(Slot& slot);
     template <class T> void change(T& setting, T value);
 
-    /// One for each gravity, in their order.
-    std::array<Lane, 3> lanes_;
-    /// Where each view is, once the stack holds more than a few; until then a look along the lanes is quicker.
-    std::unordered_map<const NSView*, Lane::iterator> places_;
+    /// In the order of their gravities.
+    std::vector<Item> items_;
     /// The views whose constraints may have to change at the next update, when not all of them do.
     std::vector<const NSView*> changed_;
+    std::unique_ptr<Ledger> ledger_;
+    /// How many views resist compression at the default priority or below.
+    std::int32_t yielding_ = 0;
+    NSLayoutPriority arrangedResistance_ = -1;
     bool needsFullUpdate_ = true;
     bool knowsChanges_ = false;
-    /// How many of the views resist compression at each priority, lowest first.
-    std::vector<std::pair<NSLayoutPriority, std::ptrdiff_t>> resistances_;
-    NSLayoutPriority arrangedResistance_ = -1;
     Slot closing_;
     Slot collapsing_;
     Slot centring_;
