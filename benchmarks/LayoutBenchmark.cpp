@@ -172,6 +172,140 @@ void nestedSplits(benchmark::State& state) {
     state.counters["panes"] = splits->paneCount;
 }
 
+/// A column of views with an intrinsic size, tied to the top and the sides of a larger view, as a list is.
+struct Column {
+    Column() {
+        stack->setOrientation(NSLayoutOrientation::vertical);
+        stack->setTranslatesAutoresizingMaskIntoConstraints(false);
+        root->addSubview(stack);
+        NSLayoutConstraint::activate({stack->topAnchor().constraintEqualTo(root->topAnchor()),
+                                      stack->leadingAnchor().constraintEqualTo(root->leadingAnchor()),
+                                      stack->trailingAnchor().constraintEqualTo(root->trailingAnchor())});
+    }
+
+    static Ref<SizedView> makeRow(int index) { return make<SizedView>(CGSize{40.0 + index % 50, 17}); }
+
+    void fill(int count) {
+        for (int index = 0; index < count; ++index)
+            stack->addArrangedSubview(makeRow(index));
+    }
+
+    Ref<NSView> root = make<NSView>(CGRect{0, 0, 800, 600});
+    Ref<NSStackView> stack = make<NSStackView>();
+};
+
+/// The time that each view takes to come, with the stack laid out after each.
+void addRowsOneByOne(benchmark::State& state) {
+    std::optional<Column> column;
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        column.reset();
+        column.emplace();
+        column->root->layoutSubtreeIfNeeded();
+        state.ResumeTiming();
+
+        for (int index = 0; index < rowCountOf(state); ++index) {
+            column->stack->addArrangedSubview(Column::makeRow(index));
+            column->root->layoutSubtreeIfNeeded();
+        }
+    }
+    state.counters["per_view"] = benchmark::Counter(rowCountOf(state), benchmark::Counter::kIsIterationInvariantRate |
+                                                                           benchmark::Counter::kInvert);
+}
+
+/// Times the layout that follows each change to a stack of as many views as the argument says, already laid out.
+template <class Change> void measureStackChange(benchmark::State& state, Change change) {
+    Column column;
+    column.fill(rowCountOf(state));
+    column.root->layoutSubtreeIfNeeded();
+    int round = 0;
+    for ([[maybe_unused]] const auto iteration : state) {
+        change(*column.stack, round++);
+        column.root->layoutSubtreeIfNeeded();
+    }
+}
+
+void appendRow(benchmark::State& state) {
+    Ref<NSView> row = Column::makeRow(0);
+    measureStackChange(state, [&](NSStackView& stack, int round) {
+        if (round % 2 == 0)
+            stack.addArrangedSubview(row);
+        else
+            row->removeFromSuperview();
+    });
+}
+
+void insertRowInMiddle(benchmark::State& state) {
+    Ref<NSView> row = Column::makeRow(0);
+    measureStackChange(state, [&](NSStackView& stack, int round) {
+        if (round % 2 == 0)
+            stack.insertView(row, static_cast<std::size_t>(rowCountOf(state) / 2), NSStackView::Gravity::top);
+        else
+            stack.removeView(*row);
+    });
+}
+
+void hideRowInMiddle(benchmark::State& state) {
+    std::optional<Ref<NSView>> row;
+    measureStackChange(state, [&](NSStackView& stack, int round) {
+        if (!row)
+            row = stack.subviews()[stack.subviews().size() / 2];
+        (*row)->setHidden(round % 2 == 0);
+    });
+}
+
+/// A column of rows tied top and bottom inside a view of a fixed height, much taller than the rows would be: the rows
+/// must stretch to fill it.
+void stretchColumn(benchmark::State& state) {
+    std::optional<Column> column;
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        column.reset();
+        column.emplace();
+        column->stack->setDistribution(NSStackView::Distribution::fill);
+        column->fill(rowCountOf(state));
+        column->root->setFrameSize({800, 40.0 * rowCountOf(state)});
+        column->stack->bottomAnchor().constraintEqualTo(column->root->bottomAnchor())->setActive(true);
+        for (const auto& row : column->stack->subviews())
+            row->setContentHuggingPriority(NSLayoutPriorities::defaultLow, NSLayoutOrientation::vertical);
+        state.ResumeTiming();
+
+        column->root->layoutSubtreeIfNeeded();
+    }
+    if (column->stack->frame().size.height != column->root->frame().size.height)
+        state.SkipWithError("the column does not reach the bottom");
+}
+
+/// The same rows tied to each other by plain constraints, with no stack view.
+void stretchChain(benchmark::State& state) {
+    std::optional<Column> column;
+    for ([[maybe_unused]] const auto iteration : state) {
+        state.PauseTiming();
+        column.reset();
+        column.emplace();
+        NSView& root = *column->root;
+        root.setFrameSize({800, 40.0 * rowCountOf(state)});
+        NSLayoutConstraints ties;
+        NSView* previous = nullptr;
+        for (int index = 0; index < rowCountOf(state); ++index) {
+            const auto row = Column::makeRow(index);
+            row->setContentHuggingPriority(NSLayoutPriorities::defaultLow, NSLayoutOrientation::vertical);
+            root.addSubview(row);
+            ties.push_back(row->leadingAnchor().constraintEqualTo(root.leadingAnchor()));
+            ties.push_back(previous ? row->topAnchor().constraintEqualTo(previous->bottomAnchor(), 8)
+                                    : row->topAnchor().constraintEqualTo(root.topAnchor()));
+            previous = row.get();
+        }
+        ties.push_back(previous->bottomAnchor().constraintEqualTo(root.bottomAnchor()));
+        NSLayoutConstraint::activate(ties);
+        state.ResumeTiming();
+
+        root.layoutSubtreeIfNeeded();
+    }
+    if (column->root->subviews().back()->frame().minY() != 0)
+        state.SkipWithError("the chain does not reach the bottom");
+}
+
 void atBothSizes(benchmark::internal::Benchmark* benchmark) {
     benchmark->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 }
@@ -183,6 +317,12 @@ BENCHMARK(restyleButton)->Apply(atBothSizes);
 BENCHMARK(hideRow)->Apply(atBothSizes);
 BENCHMARK(fittingSize)->Apply(atBothSizes);
 BENCHMARK(removeColumn)->Apply(atBothSizes);
+BENCHMARK(addRowsOneByOne)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(appendRow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(insertRowInMiddle)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(hideRowInMiddle)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(stretchColumn)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(stretchChain)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 // Arguments: depth, the shares' priority, the least size, and whether the window grows with the depth.
 BENCHMARK(nestedSplits)->ArgsProduct({{6, 7, 8, 9}, {750, 1000}, {20, 60}, {0, 1}})->Unit(benchmark::kMillisecond);
 

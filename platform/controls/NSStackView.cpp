@@ -31,15 +31,36 @@ NSLayoutOrientation across(NSLayoutOrientation orientation) {
 // The middle views are centred only in room that nothing else wants.
 constexpr NSLayoutPriority centringPriority = 1;
 
+// Below this many views, looking along the lanes costs less than keeping an index.
+constexpr std::size_t fewViews = 16;
+
 }  // namespace
+
+struct NSStackView::Ledger {
+    /// Where each view is among the items, once there are more than a few; made again after a change in the middle.
+    std::unordered_map<const NSView*, std::size_t> places;
+    bool placesAreStale = true;
+    /// How many views resist compression at each priority above the default, lowest first.
+    std::vector<std::pair<NSLayoutPriority, std::ptrdiff_t>> firm;
+};
 
 NSStackView::NSStackView(CGRect frame) : NSView(frame) {
     setNeedsUpdateConstraints();
 }
 
+NSStackView::~NSStackView() = default;
+
+NSStackView::Ledger& NSStackView::ledger() {
+    if (!ledger_)
+        ledger_ = std::make_unique<Ledger>();
+    return *ledger_;
+}
+
 template <class T> void NSStackView::change(T& setting, T value) {
-    if (std::exchange(setting, value) != value)
+    if (std::exchange(setting, value) != value) {
+        needsFullUpdate_ = true;
         setNeedsUpdateConstraints();
+    }
 }
 
 void NSStackView::setOrientation(NSUserInterfaceLayoutOrientation orientation) {
@@ -97,8 +118,15 @@ void NSStackView::insertView(Ref<NSView> view, std::size_t index, Gravity gravit
         return;
     const auto first = std::ranges::lower_bound(items_, gravity, {}, &Item::gravity);
     const auto last = std::ranges::upper_bound(items_, gravity, {}, &Item::gravity);
-    items_.insert(first + std::min<std::size_t>(index, last - first), {view.get(), gravity});
-    setNeedsUpdateConstraints();
+    const auto place = items_.insert(first + std::min<std::size_t>(index, last - first), {view.get(), gravity});
+    place->resistance = view->contentCompressionResistancePriority(across(orientation_));
+    countResistance(place->resistance, 1);
+    const auto at = static_cast<std::size_t>(place - items_.begin());
+    if (ledger_ && !ledger_->placesAreStale && at + 1 == items_.size())
+        ledger_->places.emplace(view.get(), at);
+    else if (ledger_)
+        ledger_->placesAreStale = true;
+    noteChange(at);
 }
 
 void NSStackView::setViews(const std::vector<Ref<NSView>>& views, Gravity gravity) {
@@ -121,17 +149,62 @@ void NSStackView::willRemoveSubview(NSView& view) {
     forget(view);
 }
 
-void NSStackView::subviewDidChangeVisibility(NSView&) {
+void NSStackView::subviewDidChangeVisibility(NSView& view) {
+    if (const auto index = find(view))
+        noteChange(*index);
+}
+
+void NSStackView::subviewDidChangeLayoutPriority(NSView& view) {
+    if (find(view))
+        note(view);
+}
+
+void NSStackView::note(const NSView& view) {
+    if (!needsFullUpdate_)
+        changed_.push_back(&view);
+    knowsChanges_ = true;
     setNeedsUpdateConstraints();
 }
 
+// A few views are quicker to look along than to index. Views that come or go at the end keep the index as it is.
+std::optional<std::size_t> NSStackView::find(const NSView& view) {
+    if (items_.size() > fewViews && ledger().placesAreStale) {
+        ledger_->places.clear();
+        for (std::size_t index = 0; index < items_.size(); ++index)
+            ledger_->places.emplace(items_[index].view, index);
+        ledger_->placesAreStale = false;
+    }
+    if (ledger_ && !ledger_->placesAreStale) {
+        const auto found = ledger_->places.find(&view);
+        return found == ledger_->places.end() ? std::nullopt : std::optional(found->second);
+    }
+    const auto found = std::ranges::find(items_, &view, &Item::view);
+    return found == items_.end() ? std::nullopt : std::optional(std::size_t(found - items_.begin()));
+}
+
+// A view that comes, goes, shows or hides changes its own constraints and the gap before the next view shown.
+void NSStackView::noteChange(std::size_t index) {
+    note(*items_[index].view);
+    if (const Item* next = visibleAfter(index + 1))
+        note(*next->view);
+}
+
 void NSStackView::forget(const NSView& view) {
-    const auto item = std::ranges::find(items_, &view, &Item::view);
-    if (item == items_.end())
+    const auto index = find(view);
+    if (!index)
         return;
-    release(*item);
-    items_.erase(item);
-    setNeedsUpdateConstraints();
+    Item& item = items_[*index];
+    if (const Item* next = visibleAfter(*index + 1))
+        note(*next->view);
+    else
+        note(view);
+    countResistance(item.resistance, -1);
+    release(item);
+    if (ledger_ && !ledger_->placesAreStale && *index + 1 == items_.size())
+        ledger_->places.erase(item.view);
+    else if (ledger_)
+        ledger_->placesAreStale = true;
+    items_.erase(items_.begin() + std::ptrdiff_t(*index));
 }
 
 void NSStackView::release(Item& item) {
@@ -139,26 +212,88 @@ void NSStackView::release(Item& item) {
         drop(*slot);
 }
 
+NSStackView::Item* NSStackView::visibleBefore(std::size_t index) {
+    while (index-- > 0)
+        if (!items_[index].view->isHidden())
+            return &items_[index];
+    return nullptr;
+}
+
+NSStackView::Item* NSStackView::visibleAfter(std::size_t index) {
+    for (; index < items_.size(); ++index)
+        if (!items_[index].view->isHidden())
+            return &items_[index];
+    return nullptr;
+}
+
+// A stack that is told only that it must update goes over all of its views; one that knows which views changed goes
+// over those alone, unless the common resistance moved.
 void NSStackView::updateConstraints() {
-    const NSLayoutPriority resistance = commonResistance();
-    const Item* previous = nullptr;
-    NSView* firstInMiddle = nullptr;
-    NSView* lastInMiddle = nullptr;
-    for (Item& item : items_) {
-        if (item.view->isHidden()) {
-            release(item);
-            continue;
-        }
-        arrangeAlong(item, previous);
-        arrangeAcross(item, resistance);
-        previous = &item;
-        if (item.gravity == Gravity::center) {
-            firstInMiddle = firstInMiddle ? firstInMiddle : item.view;
-            lastInMiddle = item.view;
-        }
+    needsFullUpdate_ |= !std::exchange(knowsChanges_, false);
+    if (needsFullUpdate_) {
+        for (Item& item : items_)
+            readResistance(item);
+    } else {
+        for (const NSView* view : changed_)
+            if (const auto index = find(*view))
+                readResistance(items_[*index]);
     }
-    closeEnd(previous);
-    centre(firstInMiddle, lastInMiddle);
+    const NSLayoutPriority resistance = commonResistance();
+    needsFullUpdate_ |= std::exchange(arrangedResistance_, resistance) != resistance;
+
+    if (needsFullUpdate_) {
+        const Item* previous = nullptr;
+        for (Item& item : items_) {
+            arrange(item, previous, resistance);
+            previous = item.view->isHidden() ? previous : &item;
+        }
+    } else {
+        for (const NSView* view : changed_)
+            if (const auto index = find(*view))
+                arrange(items_[*index], visibleBefore(*index), resistance);
+    }
+    std::vector<const NSView*>().swap(changed_);
+    needsFullUpdate_ = false;
+
+    const auto middle = std::ranges::equal_range(items_, Gravity::center, {}, &Item::gravity);
+    const Item* firstInMiddle = visibleAfter(std::size_t(middle.begin() - items_.begin()));
+    const Item* lastInMiddle = visibleBefore(std::size_t(middle.end() - items_.begin()));
+    const bool hasMiddle = firstInMiddle && firstInMiddle->gravity == Gravity::center;
+    closeEnd(visibleBefore(items_.size()));
+    centre(hasMiddle ? firstInMiddle->view : nullptr, hasMiddle ? lastInMiddle->view : nullptr);
+}
+
+void NSStackView::arrange(Item& item, const Item* previous, NSLayoutPriority resistance) {
+    if (item.view->isHidden()) {
+        release(item);
+        return;
+    }
+    arrangeAlong(item, previous);
+    arrangeAcross(item, resistance);
+}
+
+void NSStackView::readResistance(Item& item) {
+    const NSLayoutPriority resistance = item.view->contentCompressionResistancePriority(across(orientation_));
+    if (resistance == item.resistance)
+        return;
+    countResistance(item.resistance, -1);
+    countResistance(resistance, 1);
+    item.resistance = resistance;
+}
+
+// Most views resist at the default priority or below, and the stack then needs no more than their number.
+void NSStackView::countResistance(NSLayoutPriority priority, std::ptrdiff_t change) {
+    if (priority <= NSLayoutPriorities::defaultHigh) {
+        yielding_ += static_cast<std::int32_t>(change);
+        return;
+    }
+    auto& firm = ledger().firm;
+    auto entry = std::ranges::lower_bound(firm, priority, {}, &std::pair<NSLayoutPriority, std::ptrdiff_t>::first);
+    if (entry == firm.end() || entry->first != priority)
+        entry = firm.insert(entry, {priority, 0});
+    entry->second += change;
+    if (entry->second == 0)
+        firm.erase(entry);
 }
 
 void NSStackView::arrangeAlong(Item& item, const Item* previous) {
@@ -195,10 +330,9 @@ void NSStackView::keepGap(Slot& slot, Terms terms, bool isBetweenGravities) {
 
 // How firmly all of the views keep their size across the stack, and at least as firmly as views do by default.
 NSLayoutPriority NSStackView::commonResistance() const {
-    NSLayoutPriority least = NSLayoutPriorities::required;
-    for (const Item& item : items_)
-        least = std::min(least, item.view->contentCompressionResistancePriority(across(orientation_)));
-    return std::max(least, NSLayoutPriorities::defaultHigh);
+    if (yielding_ > 0)
+        return NSLayoutPriorities::defaultHigh;
+    return !ledger_ || ledger_->firm.empty() ? NSLayoutPriorities::required : ledger_->firm.front().first;
 }
 
 void NSStackView::arrangeAcross(Item& item, NSLayoutPriority resistance) {

@@ -5,6 +5,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace NuvriUIKit {
@@ -24,6 +28,7 @@ public:
     };
 
     explicit NSStackView(CGRect frame = {});
+    ~NSStackView() override;
 
     /// Horizontal at first.
     NSUserInterfaceLayoutOrientation orientation() const { return orientation_; }
@@ -63,6 +68,7 @@ protected:
     void updateConstraints() override;
     void willRemoveSubview(NSView& view) override;
     void subviewDidChangeVisibility(NSView& view) override;
+    void subviewDidChangeLayoutPriority(NSView& view) override;
 
 private:
     /// A constraint that the stack may need. It is replaced only when it has to say something else.
@@ -71,13 +77,28 @@ private:
     struct Item {
         NSView* view;
         Gravity gravity;
+        /// The view's compression resistance across the stack, as last read.
+        NSLayoutPriority resistance = 0;
         Slot following{};
         Slot aligned{};
         Slot contained{};
     };
 
+    /// What only a long stack, or one whose views all resist more firmly than by default, needs.
+    struct Ledger;
+
+    Ledger& ledger();
+    std::optional<std::size_t> find(const NSView& view);
+    void note(const NSView& view);
+    void noteChange(std::size_t index);
     void forget(const NSView& view);
     void release(Item& item);
+    void arrange(Item& item, const Item* previous, NSLayoutPriority resistance);
+    /// The nearest view shown before the index, or at or after it.
+    Item* visibleBefore(std::size_t index);
+    Item* visibleAfter(std::size_t index);
+    void readResistance(Item& item);
+    void countResistance(NSLayoutPriority priority, std::ptrdiff_t change);
     void arrangeAlong(Item& item, const Item* previous);
     NSLayoutPriority commonResistance() const;
     void arrangeAcross(Item& item, NSLayoutPriority resistance);
@@ -91,6 +112,14 @@ private:
 
     /// In the order of their gravities.
     std::vector<Item> items_;
+    /// The views whose constraints may have to change at the next update, when not all of them do.
+    std::vector<const NSView*> changed_;
+    std::unique_ptr<Ledger> ledger_;
+    /// How many views resist compression at the default priority or below.
+    std::int32_t yielding_ = 0;
+    NSLayoutPriority arrangedResistance_ = -1;
+    bool needsFullUpdate_ = true;
+    bool knowsChanges_ = false;
     Slot closing_;
     Slot collapsing_;
     Slot centring_;

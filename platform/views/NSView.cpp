@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace NuvriUIKit {
 namespace {
@@ -39,7 +40,8 @@ NSView::NSView(CGRect frame)
 NSView::~NSView() {
     layer_->setDelegate(nullptr);
     layout_.reset();
-    for (const auto& subview : subviews_) {
+    // From the last, which each layer finds at once at the end of its siblings.
+    for (const auto& subview : std::ranges::reverse_view(subviews_)) {
         subview->superview_ = nullptr;
         subview->layer_->removeFromSuperlayer();
     }
@@ -78,6 +80,7 @@ void NSView::addSubview(Ref<NSView> view, Ordering place, const NSView* sibling)
     layer_->insertSublayer(view->layer_, nextLayer - sublayers.begin());
     subviews_.insert(position, view);
     view->superview_ = this;
+    subviewsDidMove();
 
     view->layout_->didJoinSuperview();
     didAddSubview(*view);
@@ -110,8 +113,14 @@ void NSView::detach() {
     layout_->willLeaveSuperview();
     setNeedsTrackingUpdate();
     layer_->removeFromSuperlayer();
-    auto& siblings = std::exchange(superview_, nullptr)->subviews_;
-    siblings.erase(std::find(siblings.rbegin(), siblings.rend(), this).base() - 1);
+    NSView& superview = *std::exchange(superview_, nullptr);
+    superview.subviews_.erase(std::find(superview.subviews_.rbegin(), superview.subviews_.rend(), this).base() - 1);
+    superview.subviewsDidMove();
+}
+
+void NSView::subviewsDidMove() {
+    if (const Extras::Rare* rare = Extras::rareOf(extras_); rare && rare->subviewIndex)
+        rare->subviewIndex->invalidate();
 }
 
 void NSView::moveToWindow(NSWindow* window) {
@@ -176,8 +185,10 @@ void NSView::setFrame(CGRect frame) {
         setNeedsDisplay();
     setNeedsTrackingUpdate();
     layout_->didChangeFrame(oldFrame);
-    if (superview_)
+    if (superview_) {
+        superview_->subviewsDidMove();
         superview_->subviewDidChangeFrame(*this);
+    }
 }
 
 CGPoint NSView::boundsOrigin() const {
@@ -329,8 +340,25 @@ NSView* NSView::hitTest(CGPoint point) {
         return nullptr;
     const CGPoint local = transformToSuperview().inverted().apply(point);
     const bool flipped = isFlipped();
+    const auto hitIn = [&](NSView& subview) {
+        return subview.isUnder(local, flipped) ? subview.hitTest(local) : nullptr;
+    };
+
+    // Among many subviews, only those that reach the point can be under it.
+    if (subviews_.size() >= SubviewIndex::fewSubviews) {
+        std::vector<std::uint32_t> candidates;
+        auto& index = extras().rare().subviewIndex;
+        if (!index)
+            index = std::make_unique<SubviewIndex>();
+        if (index->findCandidates(local, subviews_, candidates)) {
+            for (const std::uint32_t place : candidates)
+                if (NSView* hit = place < subviews_.size() ? hitIn(*subviews_[place]) : nullptr)
+                    return hit;
+            return this;
+        }
+    }
     for (auto subview = subviews_.rbegin(); subview != subviews_.rend(); ++subview)
-        if (NSView* hit = (*subview)->isUnder(local, flipped) ? (*subview)->hitTest(local) : nullptr)
+        if (NSView* hit = hitIn(**subview))
             return hit;
     return this;
 }

@@ -224,6 +224,8 @@ protected:
     virtual void didAddSubview(NSView&) {}
     virtual void willRemoveSubview(NSView&) {}
     virtual void subviewDidChangeVisibility(NSView&) {}
+    /// Told when a subview's content hugging or compression resistance priority changes.
+    virtual void subviewDidChangeLayoutPriority(NSView&) {}
     virtual void subviewDidChangeFrame(NSView&) {}
     virtual void viewDidMoveToSuperview() {}
     virtual void viewWillMoveToWindow(NSWindow*) {}
@@ -275,6 +277,7 @@ private:
     }
     void setNeedsTrackingUpdate();
     void forgetTrackedPlaces();
+    void subviewsDidMove();
     bool updateTrackingAreasIfMoved(const CGRect& visibleRect);
 
     CGAffineTransform transformToSuperview() const;

@@ -2,6 +2,7 @@
 
 #include "platform/graphics/NSShadow.h"
 #include "platform/views/NSView.h"
+#include "platform/views/internal/SubviewIndex.h"
 
 #include <memory>
 
@@ -32,6 +33,8 @@ struct NSView::Extras {
         Weak<NSViewController> controller;
         std::optional<NSShadow> shadow;
         std::vector<AnimatedProperty> animatedProperties;
+        /// Made for a view with many subviews once hit tests come often.
+        std::unique_ptr<SubviewIndex> subviewIndex;
     };
 
     AnimatedProperty* find(std::string_view key);

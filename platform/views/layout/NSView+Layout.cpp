@@ -56,8 +56,10 @@ NSLayoutPriority NSView::contentHuggingPriority(NSLayoutOrientation orientation)
 void NSView::setContentHuggingPriority(NSLayoutPriority priority, NSLayoutOrientation orientation) {
     layout_->hugging[orientation] = NSLayoutPriorities::clamped(priority);
     invalidateIntrinsicContentSize();
-    if (superview_)
+    if (superview_) {
         superview_->setNeedsUpdateConstraints();
+        superview_->subviewDidChangeLayoutPriority(*this);
+    }
 }
 
 NSLayoutPriority NSView::contentCompressionResistancePriority(NSLayoutOrientation orientation) const {
@@ -67,6 +69,8 @@ NSLayoutPriority NSView::contentCompressionResistancePriority(NSLayoutOrientatio
 void NSView::setContentCompressionResistancePriority(NSLayoutPriority priority, NSLayoutOrientation orientation) {
     layout_->resistance[orientation] = NSLayoutPriorities::clamped(priority);
     invalidateIntrinsicContentSize();
+    if (superview_)
+        superview_->subviewDidChangeLayoutPriority(*this);
 }
 
 CGSize NSView::fittingSize() {

@@ -4,7 +4,10 @@
 #include "tests/support/LayoutForm.h"
 #include "tests/support/UITest.h"
 
+#include <algorithm>
+#include <random>
 #include <span>
+#include <string>
 #include <tuple>
 
 namespace NuvriUIKit {
@@ -128,6 +131,136 @@ TEST_F(NSStackViewTest, EveryRowOfALongFormFollowsTheColumn) {
             ASSERT_EQ(button.origin.x + button.size.width, width);
             top -= 40;
         }
+    }
+}
+
+/// Changes one stack a view at a time and builds another all at once from the same state; both must end up with the
+/// same constraints and the same frames. There are enough views for the stack to keep an index of them.
+class StackTwinsTest : public NSStackViewTest {
+protected:
+    static constexpr int viewCount = 24;
+
+    struct Twin {
+        Ref<SizedView> changed;
+        Ref<SizedView> built;
+        NSStackView::Gravity gravity = leading;
+        bool isArranged = false;
+    };
+
+    StackTwinsTest() {
+        for (int index = 0; index < viewCount; ++index) {
+            const CGSize size{10.0 + index % 7 * 3, 8.0 + index % 5 * 4};
+            twins.push_back({make<SizedView>(size), make<SizedView>(size)});
+        }
+    }
+
+    /// Each constraint of a stack, with its views given by their number and the stack itself as -1.
+    using Formula = std::tuple<int, NSLayoutAttribute, NSLayoutRelation, int, NSLayoutAttribute, CGFloat, CGFloat,
+                               NSLayoutPriority, NSLayoutPriority, bool>;
+
+    std::vector<Formula> formulas(const NSStackView& stack, Ref<SizedView> Twin::*side) const {
+        const auto number = [&](const NSView* view) {
+            for (int index = 0; index < viewCount; ++index)
+                if ((twins[index].*side).get() == view)
+                    return index;
+            return view == &stack ? -1 : -2;
+        };
+        std::vector<Formula> formulas;
+        for (const auto& constraint : stack.constraints()) {
+            const auto& terms = constraint->terms();
+            formulas.emplace_back(number(terms.item), terms.attribute, terms.relation, number(terms.toItem),
+                                  terms.toAttribute, terms.multiplier, terms.constant, terms.slackPriority,
+                                  constraint->priority(), terms.measuresFromFarEnd);
+        }
+        std::ranges::sort(formulas);
+        return formulas;
+    }
+
+    /// Lays out both stacks, the second one made anew from the first one's views, and compares them.
+    void expectTwinsMatch(const std::string& step) {
+        SCOPED_TRACE(step);
+        const auto built = place(make<NSStackView>(), stack->frame());
+        built->setOrientation(stack->orientation());
+        built->setDistribution(stack->distribution());
+        for (const auto orientation : {horizontal, vertical})
+            built->setHuggingPriority(stack->huggingPriority(orientation), orientation);
+        for (const auto& view : stack->views()) {
+            const Twin& twin = *std::ranges::find(twins, view, &Twin::changed);
+            twin.built->setHidden(twin.changed->isHidden());
+            for (const auto orientation : {horizontal, vertical}) {
+                twin.built->setContentHuggingPriority(twin.changed->contentHuggingPriority(orientation), orientation);
+                twin.built->setContentCompressionResistancePriority(
+                    twin.changed->contentCompressionResistancePriority(orientation), orientation);
+            }
+            built->addView(twin.built, twin.gravity);
+        }
+        stack->layoutSubtreeIfNeeded();
+        built->layoutSubtreeIfNeeded();
+        EXPECT_EQ(formulas(*stack, &Twin::changed), formulas(*built, &Twin::built));
+        for (const Twin& twin : twins) {
+            if (!twin.isArranged || twin.changed->isHidden())
+                continue;
+            ASSERT_EQ(twin.changed->frame(), twin.built->frame()) << "view " << &twin - twins.data();
+        }
+        built->removeFromSuperview();
+    }
+
+    std::vector<Twin> twins;
+};
+
+TEST_F(StackTwinsTest, AStackChangedViewByViewMatchesOneBuiltAtOnce) {
+    const struct {
+        NSUserInterfaceLayoutOrientation orientation;
+        NSStackView::Distribution distribution;
+    } cases[] = {{horizontal, NSStackView::Distribution::gravityAreas}, {vertical, NSStackView::Distribution::fill}};
+    for (const auto& [orientation, distribution] : cases) {
+        const auto crosswise = orientation == horizontal ? vertical : horizontal;
+        // Views that hug alike would leave it open which one a filled stack stretches.
+        for (int index = 0; index < viewCount; ++index) {
+            twins[index].changed->setContentHuggingPriority(300 + index, orientation);
+            twins[index].changed->setContentCompressionResistancePriority(800, crosswise);
+        }
+        stack->setFrame({0, 0, 900, 900});
+        stack->setOrientation(orientation);
+        stack->setDistribution(distribution);
+        // Clinging firmly across, the stack lets each view's priorities show in its constraints.
+        stack->setHuggingPriority(1000, crosswise);
+        std::minstd_rand random(7);
+        for (int step = 0; step < 240; ++step) {
+            Twin& twin = twins[random() % viewCount];
+            const auto gravity = static_cast<NSStackView::Gravity>(random() % 3);
+            switch (random() % 6) {
+            case 0:
+                stack->addView(twin.changed, gravity);
+                twin.gravity = gravity, twin.isArranged = true;
+                break;
+            case 1:
+                stack->insertView(twin.changed, random() % 9, gravity);
+                twin.gravity = gravity, twin.isArranged = true;
+                break;
+            case 2:
+                if (random() % 2)
+                    twin.changed->removeFromSuperview();
+                else
+                    stack->removeView(*twin.changed);
+                twin.isArranged = false;
+                break;
+            case 3: twin.changed->setHidden(!twin.changed->isHidden()); break;
+            case 4: twin.changed->setContentCompressionResistancePriority(random() % 2 ? 770 : 790, crosswise); break;
+            default: twin.changed->setContentHuggingPriority(random() % 2 ? 240 : 800, crosswise);
+            }
+            // Several changes between two layouts, as often as one.
+            if (random() % 3 == 0)
+                expectTwinsMatch(std::to_string(step));
+        }
+        expectTwinsMatch("last");
+
+        // One view that resists less than all the others changes how firmly the stack clings to each of them.
+        for (const Twin& twin : twins)
+            twin.changed->setContentCompressionResistancePriority(800, crosswise);
+        expectTwinsMatch("all resisting alike");
+        stack->views().back()->setContentCompressionResistancePriority(770, crosswise);
+        expectTwinsMatch("one resisting less");
     }
 }
 

@@ -9,6 +9,8 @@
 #include "tests/support/UITest.h"
 
 #include <cmath>
+#include <ranges>
+#include <string>
 
 namespace NuvriUIKit {
 namespace {
@@ -66,6 +68,53 @@ TEST_F(NSViewTest, PixelsCoordinatesAndHitsAgreeHoweverViewsAreFlippedAndScrolle
             EXPECT_EQ(ui.colorAt(*inner, {19, 20}), CGColor::white());
             outer->removeFromSuperview();
         }
+    }
+}
+
+/// A view that lets the pointer through to whatever lies under it.
+struct Glass : NSView {
+    using NSView::NSView;
+    NSView* hitTest(CGPoint) override { return nullptr; }
+};
+
+// Enough subviews for the hit test to look them up by place, in tiles that touch, under a few that cover many.
+TEST_F(NSViewTest, AHitAmongManySubviewsFindsTheTopmostOneUnderThePointWhateverMoves) {
+    for (const bool flipped : {false, true}) {
+        SCOPED_TRACE(flipped ? "flipped" : "not flipped");
+        const auto board = place(make<Corner>(flipped), {10, 10, 400, 400});
+        for (int index = 0; index < 200; ++index)
+            board->addSubview(make<NSView>(CGRect{index % 10 * 20.0, index / 10 * 15.0, 20, 15}));
+        board->addSubview(make<NSView>(CGRect{30, 40, 90, 70}));
+        board->addSubview(make<Glass>(CGRect{0, 0, 400, 30}));
+        board->subviews()[55]->setHidden(true);
+
+        const auto expectTopmostHits = [&](const std::string& step) {
+            SCOPED_TRACE(step);
+            for (int round = 0; round < 6; ++round)
+                for (const CGPoint local : {CGPoint{0, 0}, CGPoint{20, 15}, CGPoint{19.5, 14.5}, CGPoint{35, 45},
+                                            CGPoint{120, 110}, CGPoint{110, 82.5}, CGPoint{199, 299}, CGPoint{300, 5},
+                                            CGPoint{-1, 3}, CGPoint{45, 5}, CGPoint{260, 210}, CGPoint{210, 310}}) {
+                    const CGPoint point = board->convertTo(local, &content());
+                    NSView* expected = NSMouseInRect(point, board->frame(), false) ? board.get() : nullptr;
+                    for (const auto& subview : std::ranges::reverse_view(board->subviews()))
+                        if (expected && !subview->isHidden() && !as<Glass>(subview.get()) &&
+                            NSMouseInRect(local, subview->frame(), flipped)) {
+                            expected = subview.get();
+                            break;
+                        }
+                    ASSERT_EQ(board->hitTest(point), expected) << local.x << ", " << local.y;
+                }
+        };
+        expectTopmostHits("at first");
+        board->subviews()[3]->setFrame({250, 200, 50, 50});
+        expectTopmostHits("after one moved");
+        board->subviews()[3]->setHidden(true);
+        board->subviews()[12]->removeFromSuperview();
+        expectTopmostHits("after one hid and one went");
+        board->addSubview(make<NSView>(CGRect{180, 290, 40, 40}), NSView::Ordering::below,
+                          board->subviews()[150].get());
+        expectTopmostHits("after one came");
+        board->removeFromSuperview();
     }
 }
 
