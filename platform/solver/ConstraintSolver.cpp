@@ -269,7 +269,12 @@ std::vector<void*> ConstraintSolver::solve() {
 }
 
 bool ConstraintSolver::isAccurate() {
-    const bool isAccurate = holdsToDefinitions() || polish();
+    bool isAccurate = holdsToDefinitions() || polish();
+    if (!isAccurate && refactor()) {
+        // True values may show constraints off their targets that the worn ones hid, which pull as they would.
+        settleAll(pullsPerQuantity);
+        isAccurate = !isWorn_ && (holdsToDefinitions() || polish());
+    }
     checkedAtEffort_ = effort_;
     return isAccurate;
 }
@@ -310,6 +315,68 @@ bool ConstraintSolver::polish() {
             return true;
     }
     return false;
+}
+
+// Formulas worn by many pivots may be too far off for refining to converge. They are built again from the definitions
+// for the same independent quantities, which is Gaussian elimination: each constraint that stands at its target takes
+// the place of the variable with the largest coefficient in it among those that had formulas. Every quantity keeps its
+// part; the formulas, the values and the forces that follow from them are found again.
+bool ConstraintSolver::refactor() {
+    std::vector<Quantity> independents;
+    std::size_t dependentCount = 0;
+    bool isWithinHorizon = true;
+    tableau_.forEach([&](Quantity quantity) {
+        State& state = states_[quantity];
+        isWithinHorizon = isWithinHorizon && state.flight == Side::on;
+        if (tableau_.isVariable(quantity)) {
+            state.isToDepend = tableau_.isDependent(quantity);
+            dependentCount += state.isToDepend;
+        } else if (!tableau_.isDependent(quantity)) {
+            independents.push_back(quantity);
+        }
+    });
+    if (!isWithinHorizon || independents.size() != dependentCount)
+        return false;
+
+    tableau_.clearFormulas();
+    tableau_.forEach([this](Quantity quantity) {
+        const State& state = states_[quantity];
+        if (!tableau_.isVariable(quantity))
+            tableau_.redefine(quantity, state.isLeftOut ? std::span<const LinearTerm>() : definition(state));
+    });
+    bool isRegular = true;
+    for (const Quantity constraint : independents) {
+        const auto terms = tableau_.expand(constraint);
+        effort_ += terms.size();
+        double largest = 0;
+        for (const LinearTerm& term : terms)
+            largest = std::max(largest, std::abs(term.coefficient));
+        const LinearTerm* pivot = nullptr;
+        for (const LinearTerm& term : terms)
+            if (states_[term.quantity].isToDepend && std::abs(term.coefficient) >= leastPivot * largest &&
+                (!pivot || std::abs(term.coefficient) > std::abs(pivot->coefficient)))
+                pivot = &term;
+        if (!pivot) {
+            isRegular = false;
+            break;
+        }
+        states_[pivot->quantity].isToDepend = false;
+        tableau_.pivotExpanded(constraint, pivot->quantity);
+        tableau_.setValue(constraint, states_[constraint].goal.target);
+    }
+    // The forces carry the same rounding errors as the formulas did. They are found again as a new solver finds them:
+    // each dependent quantity takes the force that suits its value, and the independent ones bear the balance.
+    unbalanced_.clear();
+    tableau_.forEach([this](Quantity quantity) {
+        State& state = states_[quantity];
+        state.isToDepend = state.isUnbalanced = false;
+        state.force.clear();
+        if (tableau_.isDependent(quantity) && !state.isLeftOut)
+            markUnbalanced(quantity);
+    });
+    // Should the elimination fail, the roles have changed, and only a solve from the definitions sets them right.
+    isWorn_ = isWorn_ || !isRegular;
+    return isRegular;
 }
 
 bool ConstraintSolver::isNear(Quantity quantity) const {

@@ -67,10 +67,10 @@ public:
     /// Whether any constraint speaks of the variable.
     bool isConstrained(Quantity variable) const { return tableau_.isDependent(variable) || tableau_.isUsed(variable); }
 
-    /// Whether the answer may still be off. A solve that finds rounding errors built up, or that takes far longer than
-    /// the system warrants, solves the constraints again from their definitions before it returns; this tells that
-    /// even then the values stray from the definitions by more than rounding, as only a tableau too badly conditioned
-    /// for doubles leaves them.
+    /// Whether the answer may still be off. A solve that finds rounding errors built up builds its formulas again from
+    /// the definitions, and one that takes far longer than the system warrants solves the constraints again from them,
+    /// before it returns; this tells that even then the values stray from the definitions by more than rounding, as
+    /// only a tableau too badly conditioned for doubles leaves them.
     bool isWorn() const { return isWorn_; }
 
     /// How many quantities were recomputed or looked at so far: a measure of work that no clock disturbs.
@@ -107,6 +107,8 @@ private:
         bool isGivenUp : 1 = false;
         /// Set aside with no formula in the tableau, until it is tried again.
         bool isLeftOut : 1 = false;
+        /// A variable that is to get a formula again while the formulas are built anew.
+        bool isToDepend : 1 = false;
         /// Where the constraint's terms, as they were given, lie among `definitions_`.
         std::uint32_t definitionStart = 0;
         std::uint32_t definitionSize = 0;
@@ -151,6 +153,7 @@ private:
     void compactDefinitions();
     void solveCarefully();
     bool isAccurate();
+    bool refactor();
     bool holdsToDefinitions() const;
     void settleAll(std::size_t pullsPerQuantity);
     bool polish();
