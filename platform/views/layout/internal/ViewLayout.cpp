@@ -4,6 +4,7 @@
 #include "platform/views/layout/internal/LayoutEngine.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace NuvriUIKit {
 namespace {
@@ -13,6 +14,11 @@ int depthOf(const NSView& view) {
     for (const NSView* above = view.superview(); above; above = above->superview())
         ++depth;
     return depth;
+}
+
+std::unordered_map<const ViewLayout*, std::shared_ptr<LayoutEngine>>& ownEngines() {
+    static auto& table = *new std::unordered_map<const ViewLayout*, std::shared_ptr<LayoutEngine>>;
+    return table;
 }
 
 /// Calls `function` with the layout of each item that the constraint names, other than its owner.
@@ -25,8 +31,7 @@ template <class Function> void forEachTiedItem(const NSLayoutConstraint& constra
 }  // namespace
 
 ViewLayout::~ViewLayout() {
-    if (ownEngine_)
-        ownEngine_->abandon();
+    abandonOwnEngine();
     for (const auto& constraint : constraints)
         release(*constraint);
 }
@@ -58,9 +63,19 @@ ViewLayout* ViewLayout::parent() const {
 std::shared_ptr<LayoutEngine> ViewLayout::treeEngine() {
     if (ViewLayout* above = parent())
         return above->treeEngine();
-    if (!ownEngine_)
-        ownEngine_ = std::make_shared<LayoutEngine>(*this);
-    return ownEngine_;
+    std::shared_ptr<LayoutEngine>& engine = ownEngines()[this];
+    if (!engine)
+        engine = std::make_shared<LayoutEngine>(*this);
+    hasOwnEngine = true;
+    return engine;
+}
+
+// Whoever runs the engine holds it, so that it may outlive this.
+void ViewLayout::abandonOwnEngine() {
+    if (!std::exchange(hasOwnEngine, false))
+        return;
+    const auto entry = ownEngines().extract(this);
+    entry.mapped()->abandon();
 }
 
 void ViewLayout::add(const Ref<NSLayoutConstraint>& constraint) {
@@ -75,7 +90,12 @@ void ViewLayout::add(const Ref<NSLayoutConstraint>& constraint) {
     constraint->owner_ = &view;
     constraint->order_ = ++activations;
     constraints.push_back(constraint);
-    forEachTiedItem(*constraint, view, [&](ViewLayout& item) { item.ties.push_back(constraint.get()); });
+    forEachTiedItem(*constraint, view, [&](ViewLayout& item) {
+        // A view tied at all is mostly tied on four sides, so its list grows to that at once.
+        if (item.ties.size() == 1)
+            item.ties.reserve(4);
+        item.ties.push_back(constraint.get());
+    });
     setNeeds(LayoutNeed::installing);
 }
 
@@ -113,8 +133,7 @@ void ViewLayout::updateConstraintsIfNeeded() {
 }
 
 void ViewLayout::didJoinSuperview() {
-    if (const auto engine = std::exchange(ownEngine_, nullptr))
-        engine->abandon();
+    abandonOwnEngine();
 
     const auto& siblings = view.superview()->subviews();
     const auto isAnother = [this](const Ref<NSView>& sibling) { return sibling != &view; };
@@ -155,7 +174,7 @@ void ViewLayout::resizeSubviews(CGSize oldSize) {
     std::vector<Ref<NSView>> autoresized;
     for (const auto& subview : view.subviews()) {
         ViewLayout& child = of(*subview);
-        if (child.notes.pins)
+        if (child.notes.hasPins)
             child.setNeeds(LayoutNeed::pinning);
         if (!child.translatesMask && movesSubviews)
             child.setNeeds(LayoutNeed::placement);
