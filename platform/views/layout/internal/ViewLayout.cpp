@@ -4,6 +4,7 @@
 #include "platform/views/layout/internal/LayoutEngine.h"
 
 #include <algorithm>
+#include <optional>
 #include <unordered_map>
 
 namespace NuvriUIKit {
@@ -167,20 +168,28 @@ void ViewLayout::didChangeFrame(const CGRect& oldFrame) {
     }
 }
 
+// Most views that grow have a few subviews that constraints place, and nothing to do for them.
 void ViewLayout::resizeSubviews(CGSize oldSize) {
-    const Ref keep = &view;
-    const CGSize size = view.frame().size;
-    const bool movesSubviews = notes.engine && notes.engine->resizeMovesSubviews(view, oldSize);
+    std::optional<bool> movesSubviews;
     std::vector<Ref<NSView>> autoresized;
     for (const auto& subview : view.subviews()) {
         ViewLayout& child = of(*subview);
         if (child.notes.hasPins)
             child.setNeeds(LayoutNeed::pinning);
-        if (!child.translatesMask && movesSubviews)
+        if (child.translatesMask) {
+            if (!child.autoresizingMask.isEmpty())
+                autoresized.push_back(subview);
+            continue;
+        }
+        if (!movesSubviews)
+            movesSubviews = notes.engine && notes.engine->resizeMovesSubviews(view, oldSize);
+        if (*movesSubviews)
             child.setNeeds(LayoutNeed::placement);
-        if (child.translatesMask && !child.autoresizingMask.isEmpty())
-            autoresized.push_back(subview);
     }
+    if (autoresized.empty())
+        return;
+    const Ref keep = &view;
+    const CGSize size = view.frame().size;
     for (const auto& subview : autoresized)
         if (subview->superview() == &view)
             subview->setFrame(autoresizedFrame(subview->frame(), of(*subview).autoresizingMask, oldSize, size));
