@@ -208,10 +208,16 @@ void LayoutEngine::tellSolver(ViewLayout& layout) {
         view.updateConstraints();
     if (takeIfMine(view, LayoutNeed::measuring))
         measure(layout);
-    if (takeIfMine(view, LayoutNeed::installing))
+    if (takeIfMine(view, LayoutNeed::installing)) {
+        // A view's own constraints mostly come in one go and then stay, so the room that they grew is given back. Only
+        // once, or a view that gains them one at a time would copy them all at every turn.
+        if (!layout.notes.hasFittedConstraints)
+            layout.constraints.shrink_to_fit();
+        layout.notes.hasFittedConstraints = true;
         for (const auto& constraint : layout.constraints)
             if (constraint->quantity_ == Quantity::none)
                 install(*constraint);
+    }
     if (takeIfMine(view, LayoutNeed::pinning))
         updatePins(layout);
     if (takeIfMine(view, LayoutNeed::baselines))

@@ -121,7 +121,8 @@ public:
         PerAxis<Quantity> intrinsicSize{};
         /// How far the exact position lies beyond the pixel on which the view was put.
         PerAxis<float> residue{};
-        std::uint32_t depth : 27 = 0;
+        std::uint32_t depth : 26 = 0;
+        std::uint32_t hasFittedConstraints : 1 = false;
         /// The engine keeps pins for the view, which few views need.
         std::uint32_t hasPins : 1 = false;
         std::uint32_t hasBaselineConstraints : 1 = false;
