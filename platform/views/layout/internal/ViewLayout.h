@@ -94,8 +94,8 @@ public:
 
     NSView& view;
     NSLayoutConstraints constraints;
-    /// The constraints of ancestors that speak of this view. Most views that have any have four or more, which room
-    /// for one in place and the rest apart keeps smallest.
+    /// The constraints of ancestors that speak of this view. A view that has any mostly has four or more, so that
+    /// room for more than one in place would go unused.
     SmallVector<NSLayoutConstraint*, 1> ties;
     PerAxis<NSLayoutPriority> hugging{{NSLayoutPriorities::defaultLow, NSLayoutPriorities::defaultLow}};
     PerAxis<NSLayoutPriority> resistance{{NSLayoutPriorities::defaultHigh, NSLayoutPriorities::defaultHigh}};
@@ -122,6 +122,7 @@ public:
         /// How far the exact position lies beyond the pixel on which the view was put.
         PerAxis<float> residue{};
         std::uint32_t depth : 26 = 0;
+        /// The room that the view's constraints grew was given back once.
         std::uint32_t hasFittedConstraints : 1 = false;
         /// The engine keeps pins for the view, which few views need.
         std::uint32_t hasPins : 1 = false;
