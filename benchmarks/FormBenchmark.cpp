@@ -63,7 +63,8 @@ public:
         require(buttons_[row]->state() == NRUKStatefulViewStates::hover, "the button does not hover");
     }
 
-    void resize(CGFloat width) {
+    // Kept apart so that a profiler can count it alone: --toggle-collect='*Form::resize*'.
+    [[gnu::noinline]] void resize(CGFloat width) {
         window_->setContentSize({width, windowSize.height});
         ui_.settle();
         require(buttons_.back()->frame().maxX() == width - 2 * margin, "the last row is not laid out");

@@ -13,6 +13,7 @@ class NSCoder;
 class NSObject;
 template <class T> class Ref;
 template <class T> class Weak;
+template <class T> class CompactWeak;
 template <class T, class... Arguments> Ref<T> make(Arguments&&... arguments);
 
 namespace detail {
@@ -54,6 +55,7 @@ protected:
 private:
     template <class> friend class Ref;
     template <class> friend class Weak;
+    template <class> friend class CompactWeak;
     template <class T, class... Arguments> friend Ref<T> make(Arguments&&...);
 
     void retain() const noexcept { references_.fetch_add(1, std::memory_order_relaxed); }
@@ -170,6 +172,37 @@ private:
 
 template <class T> Weak(T*) -> Weak<T>;
 template <class T> Weak(const Ref<T>&) -> Weak<T>;
+
+/// A `Weak` in one pointer instead of two, for a class that derives from `NSObject` (not an interface), where many are
+/// kept. Only `get` and the constructor need the class complete, so the holder may declare it ahead.
+template <class T> class CompactWeak {
+public:
+    constexpr CompactWeak() noexcept = default;
+    explicit CompactWeak(T* object)
+        : link_(object ? static_cast<const NSObject*>(object)->retainedWeakLink() : nullptr) {}
+    CompactWeak(const CompactWeak& other) noexcept : link_(other.link_) {
+        if (link_)
+            link_->retain();
+    }
+    CompactWeak(CompactWeak&& other) noexcept : link_(std::exchange(other.link_, {})) {}
+
+    ~CompactWeak() {
+        if (link_)
+            link_->release();
+    }
+
+    CompactWeak& operator=(CompactWeak other) noexcept {
+        std::swap(link_, other.link_);
+        return *this;
+    }
+
+    T* get() const noexcept {
+        return link_ && link_->object ? static_cast<T*>(const_cast<NSObject*>(link_->object)) : nullptr;
+    }
+
+private:
+    detail::WeakLink* link_ = nullptr;
+};
 
 /// Creates an object: runs the constructor that takes `arguments`, then `didConstruct()`. Where no constructor takes
 /// them, the finished default object gets them through its `init(...)`, which is how subclasses inherit initialisers.

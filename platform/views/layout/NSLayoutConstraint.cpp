@@ -55,7 +55,7 @@ NSLayoutConstraint::NSLayoutConstraint(const Terms& terms)
       slackPriority_(terms.slackPriority > 0 ? NSLayoutPriorities::clamped(terms.slackPriority) : 0),
       firstAttribute_(terms.attribute), relation_(terms.relation), measuresFromFarEnd_(terms.measuresFromFarEnd) {
     if (terms.toItem && terms.toAttribute != NSLayoutAttribute::notAnAttribute) {
-        secondItem_ = terms.toItem;
+        secondItem_ = CompactWeak<NSView>(terms.toItem);
         secondAttribute_ = terms.toAttribute;
     }
 }
@@ -72,6 +72,14 @@ void NSLayoutConstraint::activate(const NSLayoutConstraints& constraints) {
 void NSLayoutConstraint::deactivate(const NSLayoutConstraints& constraints) {
     for (const auto& constraint : constraints)
         constraint->setActive(false);
+}
+
+NSView* NSLayoutConstraint::firstItem() const {
+    return firstItem_.get();
+}
+
+NSView* NSLayoutConstraint::secondItem() const {
+    return secondItem_.get();
 }
 
 NSLayoutConstraint::Terms NSLayoutConstraint::terms() const {

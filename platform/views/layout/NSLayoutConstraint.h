@@ -108,8 +108,8 @@ public:
     static void deactivate(const NSLayoutConstraints& constraints);
 
     Terms terms() const;
-    NSView* firstItem() const { return firstItem_.get(); }
-    NSView* secondItem() const { return secondItem_.get(); }
+    NSView* firstItem() const;
+    NSView* secondItem() const;
     NSLayoutAttribute firstAttribute() const { return firstAttribute_; }
     NSLayoutAttribute secondAttribute() const { return secondAttribute_; }
     NSLayoutRelation relation() const { return relation_; }
@@ -143,8 +143,8 @@ private:
     void didChange();
 
     NSLayoutPriority priority_ = NSLayoutPriorities::required;
-    Weak<NSView> firstItem_;
-    Weak<NSView> secondItem_;
+    CompactWeak<NSView> firstItem_;
+    CompactWeak<NSView> secondItem_;
     NSView* owner_ = nullptr;
     CGFloat multiplier_;
     CGFloat constant_;

@@ -47,6 +47,25 @@ TEST(NSObjectTest, InterfaceReferencesOwnAndWatchTheWholeObject) {
     EXPECT_EQ(NSObject::liveObjectCount(), before);
 }
 
+// The object part lies after the interface here, so that a wrong offset would show.
+struct Badge : Named, NSObject {
+    std::string name() const override { return "badge"; }
+};
+
+TEST(NSObjectTest, CompactWeakFindsTheObjectAndEmptiesWithIt) {
+    Ref<Badge> badge = make<Badge>();
+    const CompactWeak<Badge> weak(badge.get());
+    CompactWeak<Badge> copy = weak;
+    EXPECT_EQ(copy.get(), badge.get());
+    EXPECT_EQ(weak.get()->name(), "badge");
+    copy = CompactWeak<Badge>();
+    EXPECT_EQ(copy.get(), nullptr);
+    copy = weak;
+    badge = nullptr;
+    EXPECT_EQ(weak.get(), nullptr);
+    EXPECT_EQ(copy.get(), nullptr);
+}
+
 TEST(NSObjectTest, DyingObjectIsOutOfWeakReachAndDiesOnce) {
     int deaths = 0;
     make<Pet>()->onDeath = [&](Pet& pet) {

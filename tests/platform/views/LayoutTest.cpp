@@ -3,6 +3,7 @@
 #include "tests/support/LayoutForm.h"
 #include "tests/support/UITest.h"
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <random>
@@ -241,6 +242,10 @@ TEST_F(LayoutTest, AViewThatLeavesDropsItsTiesAndKeepsItsOwnConstraints) {
     box = nullptr;
     EXPECT_FALSE(gone);
     EXPECT_FALSE(own[0]->isActive());
+    for (const auto& constraint : own)
+        EXPECT_THAT((std::array{constraint->firstItem(), constraint->secondItem()}),
+                    testing::UnorderedElementsAre(inner.get(), nullptr))
+            << "the items are held weakly";
     EXPECT_EQ(frameOf("inner").width(), 30);
 }
 

@@ -45,6 +45,7 @@ LayoutEngine::LayoutEngine(ViewLayout& root)
 
 void LayoutEngine::abandon() {
     forget(*std::exchange(root_, nullptr));
+    pins_.clear();
 }
 
 // Subviews go first: a container's size is then still free when the constraint that decides it reaches the solver.
@@ -65,9 +66,11 @@ void LayoutEngine::detach(ViewLayout& subtree) {
         retract(constraint->quantity_);
     for (Quantity& constraint : notes.intrinsicSize)
         retract(constraint);
-    if (notes.pins)
-        for (ViewLayout::Pin& pin : *notes.pins)
+    if (notes.hasPins) {
+        for (ViewLayout::Pin& pin : pins_.at(&subtree))
             retract(pin.constraint);
+        pins_.erase(&subtree);
+    }
     for (const auto& subview : subtree.view.subviews())
         detach(ViewLayout::of(*subview));
     for (Quantity& variable : notes.variables)
@@ -93,6 +96,7 @@ void LayoutEngine::restart() {
     contentSizeRange_.reset();
     arrived_ = changed_ = ViewQueue();
     forget(*root_);
+    pins_.clear();
     attach(*root_);
 }
 
@@ -132,7 +136,7 @@ void LayoutEngine::frameWasSet(ViewLayout& layout) {
         givenSize_ = layout.view.frame().size;
     else if (!layout.translatesMask)
         layout.parent()->notes.hasDisplacedSubview = true;
-    if (layout.notes.pins)
+    if (layout.notes.hasPins)
         schedule(layout, {LayoutNeed::pinning, LayoutNeed::placement});
 }
 
@@ -204,10 +208,16 @@ void LayoutEngine::tellSolver(ViewLayout& layout) {
         view.updateConstraints();
     if (takeIfMine(view, LayoutNeed::measuring))
         measure(layout);
-    if (takeIfMine(view, LayoutNeed::installing))
+    if (takeIfMine(view, LayoutNeed::installing)) {
+        // A view's own constraints mostly come in one go and then stay, so the room that they grew is given back. Only
+        // once, or a view that gains them one at a time would copy them all at every turn.
+        if (!layout.notes.hasFittedConstraints)
+            layout.constraints.shrink_to_fit();
+        layout.notes.hasFittedConstraints = true;
         for (const auto& constraint : layout.constraints)
             if (constraint->quantity_ == Quantity::none)
                 install(*constraint);
+    }
     if (takeIfMine(view, LayoutNeed::pinning))
         updatePins(layout);
     if (takeIfMine(view, LayoutNeed::baselines))
@@ -255,13 +265,10 @@ void LayoutEngine::updatePins(ViewLayout& layout) {
 
 void LayoutEngine::updatePin(ViewLayout& layout, Dimension dimension) {
     const std::optional<Equation> equation = pinEquation(layout, dimension);
-    auto& pins = layout.notes.pins;
-    if (!equation && !pins)
+    if (!equation && !layout.notes.hasPins)
         return;
-    if (!pins)
-        pins = std::make_unique<PerDimension<ViewLayout::Pin>>();
-
-    ViewLayout::Pin& pin = (*pins)[dimension];
+    layout.notes.hasPins = true;
+    ViewLayout::Pin& pin = pins_[&layout][dimension];
     const auto growth = static_cast<float>(equation && equation->terms.size() > 1 ? equation->terms[1].coefficient : 0);
     if (std::exchange(pin.growth, growth) != growth)
         retract(pin.constraint);
@@ -449,7 +456,7 @@ void LayoutEngine::collectConflicts(ViewLayout& layout, NSLayoutConstraints& con
         if (constraint->quantity_ != Quantity::none && solver_.isSetAside(constraint->quantity_))
             conflicts.push_back(constraint);
     for (const Dimension dimension : dimensions) {
-        const Quantity pin = layout.notes.pins ? (*layout.notes.pins)[dimension].constraint : Quantity::none;
+        const Quantity pin = layout.notes.hasPins ? pins_.at(&layout)[dimension].constraint : Quantity::none;
         if (pin == Quantity::none || solver_.goal(pin).below != InnerPriorities::frame)
             continue;
         if (const CGFloat error = solver_.value(pin) - solver_.goal(pin).target; std::abs(error) > tolerance)

@@ -6,6 +6,7 @@
 #include "platform/views/layout/internal/ViewQueue.h"
 
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace NuvriUIKit {
@@ -94,6 +95,9 @@ private:
     /// The size that the root would keep: its window's, or the one it was last given.
     CGSize givenSize_;
     std::optional<std::pair<CGSize, CGSize>> contentSizeRange_;
+
+    /// The pins of the views that have any: only views placed by their frames, which constraints also speak of.
+    std::unordered_map<const ViewLayout*, PerDimension<ViewLayout::Pin>> pins_;
 
     ViewQueue arrived_;
     ViewQueue changed_;

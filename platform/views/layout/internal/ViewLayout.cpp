@@ -4,6 +4,8 @@
 #include "platform/views/layout/internal/LayoutEngine.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
 
 namespace NuvriUIKit {
 namespace {
@@ -13,6 +15,11 @@ int depthOf(const NSView& view) {
     for (const NSView* above = view.superview(); above; above = above->superview())
         ++depth;
     return depth;
+}
+
+std::unordered_map<const ViewLayout*, std::shared_ptr<LayoutEngine>>& ownEngines() {
+    static auto& table = *new std::unordered_map<const ViewLayout*, std::shared_ptr<LayoutEngine>>;
+    return table;
 }
 
 /// Calls `function` with the layout of each item that the constraint names, other than its owner.
@@ -25,8 +32,7 @@ template <class Function> void forEachTiedItem(const NSLayoutConstraint& constra
 }  // namespace
 
 ViewLayout::~ViewLayout() {
-    if (ownEngine_)
-        ownEngine_->abandon();
+    abandonOwnEngine();
     for (const auto& constraint : constraints)
         release(*constraint);
 }
@@ -58,9 +64,19 @@ ViewLayout* ViewLayout::parent() const {
 std::shared_ptr<LayoutEngine> ViewLayout::treeEngine() {
     if (ViewLayout* above = parent())
         return above->treeEngine();
-    if (!ownEngine_)
-        ownEngine_ = std::make_shared<LayoutEngine>(*this);
-    return ownEngine_;
+    std::shared_ptr<LayoutEngine>& engine = ownEngines()[this];
+    if (!engine)
+        engine = std::make_shared<LayoutEngine>(*this);
+    hasOwnEngine = true;
+    return engine;
+}
+
+// Whoever runs the engine holds it, so that it may outlive this.
+void ViewLayout::abandonOwnEngine() {
+    if (!std::exchange(hasOwnEngine, false))
+        return;
+    const auto entry = ownEngines().extract(this);
+    entry.mapped()->abandon();
 }
 
 void ViewLayout::add(const Ref<NSLayoutConstraint>& constraint) {
@@ -75,7 +91,12 @@ void ViewLayout::add(const Ref<NSLayoutConstraint>& constraint) {
     constraint->owner_ = &view;
     constraint->order_ = ++activations;
     constraints.push_back(constraint);
-    forEachTiedItem(*constraint, view, [&](ViewLayout& item) { item.ties.push_back(constraint.get()); });
+    forEachTiedItem(*constraint, view, [&](ViewLayout& item) {
+        // A view tied at all is mostly tied on four sides, so its list grows to that at once.
+        if (item.ties.size() == 1)
+            item.ties.reserve(4);
+        item.ties.push_back(constraint.get());
+    });
     setNeeds(LayoutNeed::installing);
 }
 
@@ -113,8 +134,7 @@ void ViewLayout::updateConstraintsIfNeeded() {
 }
 
 void ViewLayout::didJoinSuperview() {
-    if (const auto engine = std::exchange(ownEngine_, nullptr))
-        engine->abandon();
+    abandonOwnEngine();
 
     const auto& siblings = view.superview()->subviews();
     const auto isAnother = [this](const Ref<NSView>& sibling) { return sibling != &view; };
@@ -148,20 +168,28 @@ void ViewLayout::didChangeFrame(const CGRect& oldFrame) {
     }
 }
 
+// Most views that grow have a few subviews that constraints place, and nothing to do for them.
 void ViewLayout::resizeSubviews(CGSize oldSize) {
-    const Ref keep = &view;
-    const CGSize size = view.frame().size;
-    const bool movesSubviews = notes.engine && notes.engine->resizeMovesSubviews(view, oldSize);
+    std::optional<bool> movesSubviews;
     std::vector<Ref<NSView>> autoresized;
     for (const auto& subview : view.subviews()) {
         ViewLayout& child = of(*subview);
-        if (child.notes.pins)
+        if (child.notes.hasPins)
             child.setNeeds(LayoutNeed::pinning);
-        if (!child.translatesMask && movesSubviews)
+        if (child.translatesMask) {
+            if (!child.autoresizingMask.isEmpty())
+                autoresized.push_back(subview);
+            continue;
+        }
+        if (!movesSubviews)
+            movesSubviews = notes.engine && notes.engine->resizeMovesSubviews(view, oldSize);
+        if (*movesSubviews)
             child.setNeeds(LayoutNeed::placement);
-        if (child.translatesMask && !child.autoresizingMask.isEmpty())
-            autoresized.push_back(subview);
     }
+    if (autoresized.empty())
+        return;
+    const Ref keep = &view;
+    const CGSize size = view.frame().size;
     for (const auto& subview : autoresized)
         if (subview->superview() == &view)
             subview->setFrame(autoresizedFrame(subview->frame(), of(*subview).autoresizingMask, oldSize, size));

@@ -94,14 +94,17 @@ public:
 
     NSView& view;
     NSLayoutConstraints constraints;
-    /// The constraints of ancestors that speak of this view.
-    SmallVector<NSLayoutConstraint*, 2> ties;
+    /// The constraints of ancestors that speak of this view. A view that has any mostly has four or more, so that
+    /// room for more than one in place would go unused.
+    SmallVector<NSLayoutConstraint*, 1> ties;
     PerAxis<NSLayoutPriority> hugging{{NSLayoutPriorities::defaultLow, NSLayoutPriorities::defaultLow}};
     PerAxis<NSLayoutPriority> resistance{{NSLayoutPriorities::defaultHigh, NSLayoutPriorities::defaultHigh}};
     /// Counts up among siblings in the order of their arrival.
     std::uint32_t seniority = 0;
     CAAutoresizingMask autoresizingMask;
     bool translatesMask = true;
+    /// The engine of a tree belongs to its root. Roots are few, so the engine is kept aside.
+    bool hasOwnEngine = false;
     LayoutNeeds needs{LayoutNeed::layout};
 
     /// Holds one dimension where the frame has it.
@@ -113,13 +116,16 @@ public:
     /// Either every view of a tree has the same engine, or none has one.
     struct Notes {
         LayoutEngine* engine = nullptr;
-        std::unique_ptr<PerDimension<Pin>> pins;
         /// A variable is made when a constraint first speaks of it.
         PerDimension<Quantity> variables{};
         PerAxis<Quantity> intrinsicSize{};
         /// How far the exact position lies beyond the pixel on which the view was put.
         PerAxis<float> residue{};
-        std::uint32_t depth : 28 = 0;
+        std::uint32_t depth : 26 = 0;
+        /// The room that the view's constraints grew was given back once.
+        std::uint32_t hasFittedConstraints : 1 = false;
+        /// The engine keeps pins for the view, which few views need.
+        std::uint32_t hasPins : 1 = false;
         std::uint32_t hasBaselineConstraints : 1 = false;
         std::uint32_t isBeingPlaced : 1 = false;
         /// Someone set the frame of a subview that constraints place.
@@ -130,8 +136,7 @@ private:
     void release(NSLayoutConstraint& constraint);
     void cutTiesOutOf(const NSView& subtree);
     void resizeSubviews(CGSize oldSize);
-
-    std::shared_ptr<LayoutEngine> ownEngine_;
+    void abandonOwnEngine();
 };
 
 }  // namespace NuvriUIKit

@@ -27,7 +27,7 @@ public:
             while (levels_[lowest_].views.empty())
                 ++lowest_;
             Level& level = levels_[lowest_];
-            Ref<NSView> view = level.views[level.next++].lock();
+            Ref<NSView> view = level.views[level.next++].get();
             --count_;
             if (level.next == level.views.size())
                 level = Level();
@@ -39,7 +39,7 @@ public:
 
 private:
     struct Level {
-        std::vector<Weak<NSView>> views;
+        std::vector<CompactWeak<NSView>> views;
         std::size_t next = 0;
     };
 
