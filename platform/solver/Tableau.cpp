@@ -155,13 +155,22 @@ Tableau::Refreshed Tableau::nextRefreshed() {
         Cell& cell = cells_[quantity];
         if (!cell.isLive || !cell.isScheduled)
             continue;
-        cell.depth = depthOf(cell);
-        if (cell.depth > waveDepth_) {
+        // One pass over the inputs, which lie all over the tableau, finds both the depth and the value.
+        std::uint32_t depth = 0;
+        double value = 0;
+        for (const Input& input : cell.formula) {
+            const Cell& source = cells_[input.quantity];
+            depth = std::max<std::uint32_t>(depth, source.depth + 1);
+            value += input.coefficient * source.value;
+        }
+        cell.depth = depth;
+        if (depth > waveDepth_) {
             cell.isScheduled = false;
             schedule(quantity);
             continue;
         }
-        evaluate(quantity);
+        if (cell.isDependent)
+            updateValue(quantity, value);
         const bool hasChanged = cell.hasChanged;
         cell.isScheduled = cell.hasChanged = false;
         if (hasChanged && cell.users.size() < manyUsers)
@@ -236,8 +245,12 @@ void Tableau::evaluate(Quantity quantity) {
     double value = 0;
     for (const Input& input : cell.formula)
         value += input.coefficient * cells_[input.quantity].value;
+    updateValue(quantity, value);
+}
+
+void Tableau::updateValue(Quantity quantity, double value) {
     // A value that is not a number yet is replaced as well.
-    if (!(std::abs(value - cell.value) <= negligibleChange))
+    if (!(std::abs(value - cells_[quantity].value) <= negligibleChange))
         setValue(quantity, value);
 }
 

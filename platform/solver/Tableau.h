@@ -136,6 +136,7 @@ private:
 
     std::uint32_t depthOf(const Cell& cell) const;
     void evaluate(Quantity quantity);
+    void updateValue(Quantity quantity, double value);
     void scheduleUsers(Quantity quantity);
     bool beginNextWave();
     std::uint32_t nextWaveDepth();
