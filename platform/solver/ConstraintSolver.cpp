@@ -174,6 +174,7 @@ void ConstraintSolver::claimVariable(Quantity constraint) {
     for (const Tableau::Input& input : tableau_.formula(constraint)) {
         const Quantity variable = input.quantity;
         if (!tableau_.isDependent(variable) && tableau_.tryPivot(constraint, input)) {
+            hasPivoted_ = true;
             place(constraint);
             // Taking the variable's whole strength at once may push others beyond theirs; a careful solve lets it pull.
             if (isCareful_)
@@ -241,10 +242,14 @@ std::vector<void*> ConstraintSolver::solve() {
     if (!std::exchange(needsSolving_, false))
         return std::exchange(moved_, {});
     if (!std::exchange(needsRefresh_, false)) {
+        const std::size_t effortBefore = effort_;
         settleAll(pullsPerQuantity);
-        // Checking the values against the definitions costs no more than the solves since the last check, which did as
-        // much work. It is due as well where the tableau saw a cancellation miss.
-        const bool isDue = tableau_.isWorn() || effort_ - checkedAtEffort_ >= tableau_.size();
+        // Only pivots wear the formulas; a solve that moved values alone adds no error of its own.
+        if (std::exchange(hasPivoted_, false))
+            uncheckedEffort_ += effort_ - effortBefore;
+        // Checking the values against the definitions costs no more than the solves that pivoted since the last check,
+        // which did as much work. It is due as well where the tableau saw a cancellation miss.
+        const bool isDue = tableau_.isWorn() || uncheckedEffort_ >= tableau_.size();
         if (!isWorn_ && isDue)
             isWorn_ = !isAccurate();
     } else {
@@ -275,7 +280,7 @@ bool ConstraintSolver::isAccurate() {
         settleAll(pullsPerQuantity);
         isAccurate = !isWorn_ && (holdsToDefinitions() || polish());
     }
-    checkedAtEffort_ = effort_;
+    uncheckedEffort_ = 0;
     return isAccurate;
 }
 
@@ -685,6 +690,7 @@ ConstraintSolver::Weakest ConstraintSolver::weakestOf(std::span<const LinearTerm
 }
 
 void ConstraintSolver::exchange(Quantity puller, LinearTerm yielding, Side side) {
+    hasPivoted_ = true;
     State& state = states_[yielding.quantity];
     const Strength limit = state.limit(strainOn(yielding, side));
     state.force.reset(limit.priority, limit.amount);

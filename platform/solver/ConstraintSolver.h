@@ -189,8 +189,9 @@ private:
     bool needsRebuild_ = false;
     std::size_t effort_ = 0;
     std::size_t pullsLeft_ = 0;
-    /// The effort when the values were last checked against the definitions.
-    std::size_t checkedAtEffort_ = 0;
+    /// The effort of the solves that pivoted since the values were last checked against the definitions.
+    std::size_t uncheckedEffort_ = 0;
+    bool hasPivoted_ = false;
 
     Force fullPull_;
     Force leastRoom_;
