@@ -510,13 +510,14 @@ INSTANTIATE_TEST_SUITE_P(Families, SolverOracleTest,
                                          Named{"badInputs", badInputs, 200}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Systems that were once answered wrongly. In the histories, required constraints missed by 2e-7 to 1e-5 with no sign
-// of wear, where the steps after a large solve were never checked against the definitions and a constraint that
-// refining had moved in the tableau was judged by where it stood there rather than by its target. In the others, worn
+// Systems that were once answered wrongly. In the first histories, required constraints missed by 2e-7 to 1e-5 with no
+// sign of wear, where the steps after a large solve were never checked against the definitions and a constraint that
+// refining had moved in the tableau was judged by where it stood there rather than by its target; the fourth goes
+// wrong if the checks come only half as often as now. In the others, worn
 // formulas left values at the horizon or constraints missed by 3e-6, until the formulas were built again from the
 // definitions; the dense system's best values lie near 4e10.
 TEST(SolverOracleTest, AnswersTheSystemsThatOnceWentWrong) {
-    const std::array<unsigned, 5> histories{1000079, 1000233, 1000287, 1000008, 1000492};
+    const std::array<unsigned, 6> histories{1000079, 1000233, 1000287, 1000198, 1000008, 1000492};
     const std::array<unsigned, 1> dense{1000546};
     EXPECT_TRUE(run("history", history, histories).wrong.empty()) << "wrong answers, listed above";
     EXPECT_TRUE(run("dense", oracle::dense, dense).wrong.empty()) << "wrong answers, listed above";
