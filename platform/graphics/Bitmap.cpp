@@ -17,13 +17,17 @@ CGFloat wholePixels(CGFloat length) {
     return std::ceil(length - 1e-6);
 }
 
+CGFloat usableScale(CGFloat scale) {
+    return std::isnormal(scale) && scale > 0 ? scale : 1;
+}
+
 int channel(std::uint32_t pixel, int shift) {
     return static_cast<int>(pixel >> shift & 0xFF);
 }
 
 }  // namespace
 
-Bitmap::Bitmap(CGSize size, CGFloat scale) : scale_(std::isnormal(scale) && scale > 0 ? scale : 1) {
+Bitmap::Bitmap(CGSize size, CGFloat scale) : scale_(usableScale(scale)) {
     allocate(wholePixels(size.width * scale_), wholePixels(size.height * scale_));
 }
 
@@ -81,6 +85,20 @@ Ref<Bitmap> Bitmap::copy() const {
 
 void Bitmap::clear() {
     std::fill(pixels_.begin(), pixels_.end(), 0);
+}
+
+void Bitmap::reshape(CGSize size, CGFloat scale) {
+    scale_ = usableScale(scale);
+    const CGFloat width = wholePixels(size.width * scale_), height = wholePixels(size.height * scale_);
+    const std::size_t count = canHold(width, height) ? static_cast<std::size_t>(width * height) : 0;
+    pixelSize_ = count > 0 ? PixelSize{static_cast<int>(width), static_cast<int>(height)} : PixelSize{};
+    pixels_.clear();
+    if (count > pixels_.capacity() || count < pixels_.capacity() / 4) {
+        // Freed first, so that the old pixels and the new are never held together.
+        pixels_.shrink_to_fit();
+        pixels_.reserve(count > 0 ? count + count / 8 : 0);
+    }
+    pixels_.resize(count);
 }
 
 std::vector<std::uint8_t> Bitmap::pngData() const {

@@ -35,7 +35,7 @@ void Compositor::setSize(CGSize size, CGFloat scale) {
     size_ = size;
     if (std::exchange(scale_, scale) != scale)
         painter_->cache().clear();
-    bitmap_ = make<Bitmap>(size, scale);
+    bitmap_->reshape(size, scale);
     damage_.clear();
     root_->setFrame({{}, bitmap_->isEmpty() ? CGSize{} : size});
     damage(bitmap_->bounds());

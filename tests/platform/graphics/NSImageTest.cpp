@@ -163,5 +163,32 @@ TEST(BitmapTest, ImpossibleSizeGivesAnEmptyBitmapThatIsSafeToUse) {
     EXPECT_FALSE(twoBands()->bitmap()->writePNG(folder.path() + "/no/such.png"));
 }
 
+TEST(BitmapTest, ReshapingEqualsANewBitmapAndKeepsMemoryThatIsEnough) {
+    const auto bitmap = make<Bitmap>(CGSize{40, 30});
+    struct Shape {
+        CGSize size;
+        CGFloat scale;
+        bool keepsMemory;
+    };
+    for (const auto& [size, scale, keepsMemory] : {Shape{{44, 30}, 1, false}, Shape{{45.5, 31}, 1, true},
+                                                   Shape{{20, 30}, 2, false}, Shape{{30, 30}, NAN, true},
+                                                   Shape{{NAN, 5}, 1, false}, Shape{{5, 5}, 3, false},
+                                                   Shape{{30000, 30000}, 1, false}, Shape{{3, 4}, 1, false}}) {
+        SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << " at " << scale);
+        CGContext context(*bitmap);
+        twoBands()->drawInContext(context, {0, 0, 10, 10});
+        const std::uint32_t* before = bitmap->pixels().data();
+        bitmap->reshape(size, scale);
+        const auto fresh = make<Bitmap>(size, scale);
+        EXPECT_EQ(bitmap->pixelSize(), fresh->pixelSize());
+        EXPECT_EQ(bitmap->scale(), fresh->scale());
+        EXPECT_TRUE(bitmap->isEqual(*fresh));
+        // Memory given back may come again, so only its staying says anything.
+        if (keepsMemory) {
+            EXPECT_EQ(bitmap->pixels().data(), before);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace NuvriUIKit
