@@ -92,11 +92,12 @@ void Bitmap::reshape(CGSize size, CGFloat scale) {
     const CGFloat width = wholePixels(size.width * scale_), height = wholePixels(size.height * scale_);
     const std::size_t count = canHold(width, height) ? static_cast<std::size_t>(width * height) : 0;
     pixelSize_ = count > 0 ? PixelSize{static_cast<int>(width), static_cast<int>(height)} : PixelSize{};
+    const bool isGrowing = !pixels_.empty() && count > pixels_.capacity();
     pixels_.clear();
     if (count > pixels_.capacity() || count < pixels_.capacity() / 4) {
         // Freed first, so that the old pixels and the new are never held together.
         pixels_.shrink_to_fit();
-        pixels_.reserve(count > 0 ? count + count / 8 : 0);
+        pixels_.reserve(isGrowing ? count + count / 8 : count);
     }
     pixels_.resize(count);
 }

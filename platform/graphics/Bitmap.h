@@ -62,8 +62,8 @@ public:
     Ref<Bitmap> copy() const;
     void clear();
     /// Makes the bitmap as large as a new bitmap of `size` and `scale` would be, and clear. The memory that it has is
-    /// kept where it is enough and not four times too much, and a bitmap that grows takes an eighth more, so that a
-    /// window that is being resized finds its pixels in place.
+    /// kept where it is enough and not four times too much, and a bitmap that outgrows its pixels takes an eighth more,
+    /// so that a window that is being resized finds them in place.
     void reshape(CGSize size, CGFloat scale);
 
     /// Empty for an empty bitmap.
