@@ -3,13 +3,18 @@
 #include "platform/solver/Quantity.h"
 
 #include <algorithm>
-#include <memory>
+#include <cstddef>
+#include <new>
 
 namespace NuvriUIKit {
 namespace {
 
 // What is left of amounts that should have cancelled.
 constexpr double negligible = 1e-8;
+
+std::size_t blockSize(std::uint32_t capacity) {
+    return capacity * (sizeof(double) + sizeof(float));
+}
 
 int signOf(double amount) {
     return (amount > negligible) - (amount < -negligible);
@@ -49,7 +54,7 @@ Force& Force::operator=(const Force& other) {
 
 void Force::release() {
     if (!isInline())
-        std::allocator<Component>().deallocate(components_, capacity_);
+        ::operator delete(amounts_, blockSize(capacity_));
 }
 
 void Force::clear() {
@@ -75,16 +80,26 @@ void Force::insert(std::uint32_t index, Component component) {
     }
     const std::uint32_t count = size();
     if (isInline() || size_ == capacity_) {
-        const std::uint32_t capacity = count + count / 2 + 1;
-        Component* const components = std::allocator<Component>().allocate(capacity);
-        for (std::uint32_t each = 0; each < count; ++each)
-            std::construct_at(components + each, (*this)[each]);
+        // Most forces that leave their place settle at three components.
+        const std::uint32_t capacity = std::max<std::uint32_t>(count + count / 2 + 1, 3);
+        auto* const amounts = static_cast<double*>(::operator new(blockSize(capacity)));
+        auto* const priorities = reinterpret_cast<float*>(amounts + capacity);
+        for (std::uint32_t each = 0; each < count; ++each) {
+            const auto [priority, amount] = (*this)[each];
+            amounts[each] = amount;
+            priorities[each] = priority;
+        }
         release();
-        components_ = components;
+        amounts_ = amounts;
         capacity_ = capacity;
     }
-    std::copy_backward(components_ + index, components_ + count, components_ + count + 1);
-    components_[index] = component;
+    float* const priorities = this->priorities();
+    for (std::uint32_t each = count; each > index; --each) {
+        amounts_[each] = amounts_[each - 1];
+        priorities[each] = priorities[each - 1];
+    }
+    amounts_[index] = component.amount;
+    priorities[index] = component.priority;
     size_ = count + 1;
 }
 
@@ -93,17 +108,22 @@ void Force::erase(std::uint32_t index) {
         priority_ = 0, amount_ = 0;
         return;
     }
-    std::copy(components_ + index + 1, components_ + size_, components_ + index);
+    float* const priorities = this->priorities();
+    for (std::uint32_t each = index + 1; each < size_; ++each) {
+        amounts_[each - 1] = amounts_[each];
+        priorities[each - 1] = priorities[each];
+    }
     --size_;
 }
 
 void Force::add(float priority, double amount) {
     if (priority == 0)
         return;
+    const std::uint32_t count = size();
     std::uint32_t place = 0;
-    while (place != size() && (*this)[place].priority > priority)
+    while (place != count && priorityAt(place) > priority)
         ++place;
-    if (place != size() && (*this)[place].priority == priority) {
+    if (place != count && priorityAt(place) == priority) {
         double& sum = amountAt(place);
         sum = cleanSum(sum, amount);
         if (signOf(sum) == 0)

@@ -23,7 +23,7 @@ public:
     /// From the highest priority down, and none of them zero.
     std::uint32_t size() const { return isInline() ? priority_ != 0 : size_; }
     Component operator[](std::uint32_t index) const {
-        return isInline() ? Component{priority_, amount_} : components_[index];
+        return isInline() ? Component{priority_, amount_} : Component{priorities()[index], amounts_[index]};
     }
     bool isZero() const { return size() == 0; }
 
@@ -41,7 +41,10 @@ public:
 
 private:
     bool isInline() const { return capacity_ == 0; }
-    double& amountAt(std::uint32_t index) { return isInline() ? amount_ : components_[index].amount; }
+    double& amountAt(std::uint32_t index) { return isInline() ? amount_ : amounts_[index]; }
+    float priorityAt(std::uint32_t index) const { return isInline() ? priority_ : priorities()[index]; }
+    /// Out of place, the priorities follow the amounts in the same block, which pads no component.
+    float* priorities() const { return reinterpret_cast<float*>(amounts_ + capacity_); }
     void insert(std::uint32_t index, Component component);
     void erase(std::uint32_t index);
     void release();
@@ -49,7 +52,7 @@ private:
     // While `capacity_` is 0, the one component there may be is in place, and a priority of 0 means none.
     union {
         double amount_ = 0;
-        Component* components_;
+        double* amounts_;
     };
     union {
         float priority_ = 0;
