@@ -155,14 +155,7 @@ Tableau::Refreshed Tableau::nextRefreshed() {
         Cell& cell = cells_[quantity];
         if (!cell.isLive || !cell.isScheduled)
             continue;
-        // One pass over the inputs, which lie all over the tableau, finds both the depth and the value.
-        std::uint32_t depth = 0;
-        double value = 0;
-        for (const Input& input : cell.formula) {
-            const Cell& source = cells_[input.quantity];
-            depth = std::max<std::uint32_t>(depth, source.depth + 1);
-            value += input.coefficient * source.value;
-        }
+        const auto [depth, value] = readInputs(cell);
         cell.depth = depth;
         if (depth > waveDepth_) {
             cell.isScheduled = false;
@@ -238,14 +231,15 @@ std::uint32_t Tableau::depthOf(const Cell& cell) const {
     return depth;
 }
 
-void Tableau::evaluate(Quantity quantity) {
-    Cell& cell = cells_[quantity];
-    if (!cell.isDependent)
-        return;
-    double value = 0;
-    for (const Input& input : cell.formula)
-        value += input.coefficient * cells_[input.quantity].value;
-    updateValue(quantity, value);
+// One pass over the inputs, which lie all over the tableau, finds both.
+Tableau::Reading Tableau::readInputs(const Cell& cell) const {
+    Reading reading;
+    for (const Input& input : cell.formula) {
+        const Cell& source = cells_[input.quantity];
+        reading.depth = std::max<std::uint32_t>(reading.depth, source.depth + 1);
+        reading.value += input.coefficient * source.value;
+    }
+    return reading;
 }
 
 void Tableau::updateValue(Quantity quantity, double value) {
@@ -310,8 +304,9 @@ void Tableau::visitInputsFirst(Quantity root) {
             continue;
         }
         descents_.pop_back();
-        cell.depth = depthOf(cell);
-        evaluate(quantity);
+        const auto [depth, value] = readInputs(cell);
+        cell.depth = depth;
+        updateValue(quantity, value);
         beginVisit(quantity).isOpened = true;
     }
 }

@@ -135,7 +135,13 @@ private:
     bool mayReach(Quantity from, Quantity to, int& patience) const;
 
     std::uint32_t depthOf(const Cell& cell) const;
-    void evaluate(Quantity quantity);
+
+    /// The depth and the value of a dependent quantity, as its inputs now give them.
+    struct Reading {
+        std::uint32_t depth = 0;
+        double value = 0;
+    };
+    Reading readInputs(const Cell& cell) const;
     void updateValue(Quantity quantity, double value);
     void scheduleUsers(Quantity quantity);
     bool beginNextWave();
