@@ -64,11 +64,25 @@ void Tableau::clearFormulas() {
 }
 
 void Tableau::redefine(Quantity quantity, std::span<const LinearTerm> terms) {
+    if (areDistinctAndLarge(terms))
+        return define(quantity, terms);
     visits_.clear();
     for (const auto& [input, coefficient] : terms)
         accumulate(input, coefficient);
     collectTerms();
     define(quantity, terms_);
+}
+
+// Such terms need nothing gathered or dropped, and most constraints come with a few of them.
+bool Tableau::areDistinctAndLarge(std::span<const LinearTerm> terms) {
+    constexpr std::size_t fewTerms = 8;
+    if (terms.size() > fewTerms)
+        return false;
+    for (auto term = terms.begin(); term != terms.end(); ++term)
+        if (!(std::abs(term->coefficient) >= negligibleCoefficient) ||
+            std::ranges::find(terms.begin(), term, term->quantity, &LinearTerm::quantity) != term)
+            return false;
+    return true;
 }
 
 Quantity Tableau::allocate() {

@@ -124,6 +124,7 @@ private:
         std::uint32_t nextInput = 0;
     };
 
+    static bool areDistinctAndLarge(std::span<const LinearTerm> terms);
     Quantity allocate();
     void define(Quantity quantity, std::span<const LinearTerm> terms);
     void unlink(Cell& cell);
