@@ -91,7 +91,8 @@ TEST(ShaperTest, OneLineComesOutAsThroughAWholeLayout) {
     FontCatalogue& fonts = FontCatalogue::shared();
     const FontFace& regular = fonts.systemFace();
     std::vector<Style> styles{{&regular, 13}, {&fonts.faceWithTraits(regular, NSFontTrait::bold), 17.5}};
-    for (const char* name : {"Inter-Regular", "Inter-SemiBold", "Inter-Light", "Inter-Thin", "HiraginoSans-W4"}) {
+    for (const char* name : {"Inter-Regular", "Inter-SemiBold", "Inter-Light", "Inter-Thin", "NotoSansHebrew-Regular",
+                             "NotoSansArabic-Regular", "HiraginoSans-W4"}) {
         if (const FontFace* face = fonts.faceNamed(name))
             styles.push_back({face, 11});
     }
@@ -128,7 +129,8 @@ std::size_t itemsByWordsIn(const char* faceName, std::string_view text, bool isR
 }
 
 // Inter's contextual alternates look across a space only from a few glyphs, such as the x between digits and the
-// brackets beside capitals, and its semibold face kerns pairs that begin with a space.
+// brackets beside capitals, and its semibold face kerns pairs with a space in them. The faces are the design system's
+// and those that the tests above hold to the whole items.
 TEST(ShaperTest, SplitsAtSpacesOnlyWhereNoLookupReachesAcross) {
     ASSERT_TRUE(FontCatalogue::shared().faceNamed("Inter-Regular"));
     EXPECT_EQ(itemsByWordsIn("Inter-Regular", "Setting 123"), 1);
@@ -142,6 +144,10 @@ TEST(ShaperTest, SplitsAtSpacesOnlyWhereNoLookupReachesAcross) {
     EXPECT_EQ(itemsByWordsIn("Inter-Regular", "1 1\u20442"), 0);
     EXPECT_EQ(itemsByWordsIn("Inter-Regular", "a \u0301b"), 0);
     EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", "Open 123"), 0);
+
+    // Words that read from right to left, the Arabic ones joined within each word.
+    EXPECT_EQ(itemsByWordsIn("NotoSansHebrew-Regular", "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD", true), 1);
+    EXPECT_EQ(itemsByWordsIn("NotoSansArabic-Regular", "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643", true), 1);
 }
 
 }  // namespace
