@@ -373,7 +373,9 @@ GlyphSet calledLookupsOf(hb_face_t* face, hb_tag_t table) {
 /// gives it out, and those that look at it around them are left out with the glyphs they start at. The space must be
 /// a glyph that no lookup may skip, which the face says by leaving it out of its classes; and the face must hold no
 /// table whose shaping the lookups do not show. Random alternates count their way through the whole text, and
-/// fractions form around a fraction slash, which a text must then not hold.
+/// fractions form around a fraction slash, which a text must then not hold. The glyphs of a lookup are those that
+/// HarfBuzz collects, which for a context by classes are the glyphs that the font puts in a class: a rule on the glyphs
+/// left out of every class would go unseen, and the tests hold the faces in use to their whole items.
 WordBoundaries findWordBoundaries(hb_font_t* font, const hb_segment_properties_t& properties) {
     WordBoundaries boundaries;
     hb_face_t* face = hb_font_get_face(font);
