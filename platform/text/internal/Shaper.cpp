@@ -3,12 +3,15 @@
 #include "platform/text/internal/CodePoints.h"
 
 #include <fontconfig/fontconfig.h>
+#include <hb-ot.h>
+#include <hb.h>
 #include <pango/pangofc-font.h>
 
 #include <algorithm>
 #include <array>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <utility>
@@ -18,6 +21,9 @@ namespace {
 
 // In bytes of text and keys; the glyphs take some ten times as much.
 constexpr std::size_t cacheBudget = 256 * 1024;
+
+// Of some 420 bytes each.
+constexpr std::size_t wordSlotCount = 128;
 
 // Keeps lengths, and sums of some of them, within Pango's 32-bit fixed point.
 constexpr CGFloat longestLength = 1e6;
@@ -312,11 +318,327 @@ void freeItems(GList* items) {
     g_list_free_full(items, GDestroyNotify(pango_item_free));
 }
 
+template <class... Values> void appendBytes(std::string& key, const Values&... values) {
+    (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
+}
+
+using GlyphSet = Handle<hb_set_t, hb_set_destroy>;
+
+GlyphSet makeGlyphSet() {
+    return GlyphSet(hb_set_create());
+}
+
+bool intersect(const hb_set_t* one, const hb_set_t* other) {
+    const GlyphSet both(hb_set_copy(one));
+    hb_set_intersect(both.get(), other);
+    return !hb_set_is_empty(both.get());
+}
+
+constexpr hb_codepoint_t space = 0x20;
+
+/// What the shaper does to one face's text, of one script, direction and language, between spaces: whether each word
+/// comes out as it would alone, with the space between, and the glyphs that may reach through a space to the next word.
+struct WordBoundaries {
+    bool areKept = false;
+    GlyphSet reachAcross = makeGlyphSet();
+};
+
+bool hasTable(hb_face_t* face, hb_tag_t tag) {
+    const Handle<hb_blob_t, hb_blob_destroy> table(hb_face_reference_table(face, tag));
+    return hb_blob_get_length(table.get()) > 0;
+}
+
+/// The lookups that no feature names, which only other lookups call upon.
+GlyphSet calledLookupsOf(hb_face_t* face, hb_tag_t table) {
+    const GlyphSet named = makeGlyphSet();
+    const unsigned featureCount = hb_ot_layout_table_get_feature_tags(face, table, 0, nullptr, nullptr);
+    for (unsigned feature = 0; feature < featureCount; ++feature) {
+        std::array<unsigned, 64> indices;
+        for (unsigned start = 0, count = indices.size(); count == indices.size(); start += count) {
+            count = indices.size();
+            hb_ot_layout_feature_get_lookups(face, table, feature, start, &count, indices.data());
+            for (const unsigned index : std::span(indices).first(count))
+                hb_set_add(named.get(), index);
+        }
+    }
+    GlyphSet called = makeGlyphSet();
+    for (unsigned lookup = 0, count = hb_ot_layout_table_get_lookup_count(face, table); lookup < count; ++lookup) {
+        if (!hb_set_has(named.get(), lookup))
+            hb_set_add(called.get(), lookup);
+    }
+    return called;
+}
+
+/// Splitting at spaces keeps the glyphs as they are when no lookup that the shaper may apply takes the space in or
+/// gives it out, and those that look at it around them are left out with the glyphs they start at. The space must be
+/// a glyph that no lookup may skip, which the face says by leaving it out of its classes; and the face must hold no
+/// table whose shaping the lookups do not show. Random alternates count their way through the whole text, and
+/// fractions form around a fraction slash, which a text must then not hold. The glyphs of a lookup are those that
+/// HarfBuzz collects, which for a context by classes are the glyphs that the font puts in a class: a rule on the glyphs
+/// left out of every class would go unseen, and the tests hold the faces in use to their whole items.
+WordBoundaries findWordBoundaries(hb_font_t* font, const hb_segment_properties_t& properties) {
+    WordBoundaries boundaries;
+    hb_face_t* face = hb_font_get_face(font);
+    unsigned coordinateCount = 0;
+    hb_font_get_var_coords_normalized(font, &coordinateCount);
+    hb_codepoint_t spaceGlyph = 0;
+    if (coordinateCount > 0 || !hb_font_get_nominal_glyph(font, space, &spaceGlyph) ||
+        !hb_ot_layout_has_glyph_classes(face) ||
+        hb_ot_layout_get_glyph_class(face, spaceGlyph) != HB_OT_LAYOUT_GLYPH_CLASS_UNCLASSIFIED)
+        return boundaries;
+    for (const hb_tag_t table : {HB_TAG('k', 'e', 'r', 'n'), HB_TAG('k', 'e', 'r', 'x'), HB_TAG('m', 'o', 'r', 'x'),
+                                 HB_TAG('m', 'o', 'r', 't'), HB_TAG('t', 'r', 'a', 'k')}) {
+        if (hasTable(face, table))
+            return boundaries;
+    }
+    std::array<hb_tag_t, 64> features;
+    for (unsigned start = 0, count = features.size(); count == features.size(); start += count) {
+        count = features.size();
+        hb_ot_layout_table_get_feature_tags(face, HB_OT_TAG_GSUB, start, &count, features.data());
+        if (std::ranges::count(std::span(features).first(count), HB_TAG('r', 'a', 'n', 'd')) > 0)
+            return boundaries;
+    }
+
+    const std::array<hb_feature_t, 3> withoutFractions{{
+        {HB_TAG('f', 'r', 'a', 'c'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+        {HB_TAG('n', 'u', 'm', 'r'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+        {HB_TAG('d', 'n', 'o', 'm'), 0, HB_FEATURE_GLOBAL_START, HB_FEATURE_GLOBAL_END},
+    }};
+    const Handle<hb_shape_plan_t, hb_shape_plan_destroy> plan(hb_shape_plan_create_cached(
+        face, &properties, withoutFractions.data(), unsigned(withoutFractions.size()), nullptr));
+
+    struct Substitution {
+        GlyphSet input, output;
+    };
+    std::vector<Substitution> substitutions;
+    for (const hb_tag_t table : {HB_OT_TAG_GSUB, HB_OT_TAG_GPOS}) {
+        const GlyphSet applied = makeGlyphSet();
+        hb_ot_shape_plan_collect_lookups(plan.get(), table, applied.get());
+        const GlyphSet lookups = calledLookupsOf(face, table);
+        hb_set_union(lookups.get(), applied.get());
+        for (hb_codepoint_t lookup = HB_SET_VALUE_INVALID; hb_set_next(lookups.get(), &lookup);) {
+            const GlyphSet before = makeGlyphSet(), input = makeGlyphSet(), after = makeGlyphSet();
+            GlyphSet output = makeGlyphSet();
+            hb_ot_layout_lookup_collect_glyphs(face, table, lookup, before.get(), input.get(), after.get(),
+                                               output.get());
+            const bool takesSpace = hb_set_has(input.get(), spaceGlyph) || hb_set_has(output.get(), spaceGlyph);
+            // A called lookup works only where its caller's input is, so only its own context may hold a space.
+            if (takesSpace && hb_set_has(applied.get(), lookup))
+                return boundaries;
+            if (takesSpace || hb_set_has(before.get(), spaceGlyph) || hb_set_has(after.get(), spaceGlyph))
+                hb_set_union(boundaries.reachAcross.get(), input.get());
+            if (table == HB_OT_TAG_GSUB)
+                substitutions.push_back({GlyphSet(hb_set_copy(input.get())), std::move(output)});
+        }
+    }
+
+    // A glyph that may become one of those is one of them.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Substitution& each : substitutions) {
+            const unsigned count = hb_set_get_population(boundaries.reachAcross.get());
+            if (intersect(each.output.get(), boundaries.reachAcross.get()))
+                hb_set_union(boundaries.reachAcross.get(), each.input.get());
+            grew = grew || hb_set_get_population(boundaries.reachAcross.get()) != count;
+        }
+    }
+    boundaries.areKept = true;
+    return boundaries;
+}
+
+hb_segment_properties_t propertiesOf(const PangoAnalysis& analysis) {
+    hb_segment_properties_t properties = HB_SEGMENT_PROPERTIES_DEFAULT;
+    properties.direction = analysis.level % 2 == 1 ? HB_DIRECTION_RTL : HB_DIRECTION_LTR;
+    properties.script = hb_script_from_iso15924_tag(g_unicode_script_to_iso15924(GUnicodeScript(analysis.script)));
+    properties.language = hb_language_from_string(pango_language_to_string(analysis.language), -1);
+    return properties;
+}
+
+/// Found once for each face, script, direction and language; a window shows few.
+const WordBoundaries& wordBoundariesOf(hb_font_t* font, const hb_segment_properties_t& properties) {
+    struct Known {
+        Handle<hb_face_t, hb_face_destroy> face;
+        hb_segment_properties_t properties;
+        WordBoundaries boundaries;
+    };
+    static auto& known = *new std::vector<Known>;
+    hb_face_t* face = hb_font_get_face(font);
+    const auto found = std::ranges::find_if(known, [&](const Known& each) {
+        return each.face.get() == face && hb_segment_properties_equal(&each.properties, &properties);
+    });
+    if (found != known.end())
+        return found->boundaries;
+    if (known.size() >= 64)
+        known.clear();
+    return known
+        .emplace_back(Handle<hb_face_t, hb_face_destroy>(hb_face_reference(face)), properties,
+                      findWordBoundaries(font, properties))
+        .boundaries;
+}
+
+/// Whether a character shapes alone, as the glyph that the font maps it to: no mark or format character, which may
+/// join the character before it, or the space, into one cluster or compose with it; no emoji modifier or halfwidth
+/// sound mark, which do likewise; no fraction slash.
+bool standsAlone(char32_t codePoint) {
+    switch (g_unichar_type(gunichar(codePoint))) {
+    case G_UNICODE_NON_SPACING_MARK:
+    case G_UNICODE_SPACING_MARK:
+    case G_UNICODE_ENCLOSING_MARK:
+    case G_UNICODE_FORMAT:
+    case G_UNICODE_CONTROL:
+    case G_UNICODE_SURROGATE:
+    case G_UNICODE_UNASSIGNED:
+    case G_UNICODE_PRIVATE_USE: return false;
+    default: break;
+    }
+    return codePoint != 0x2044 && !(codePoint >= 0x1F3FB && codePoint <= 0x1F3FF) &&
+           !(codePoint >= 0xFF9E && codePoint <= 0xFF9F);
+}
+
+/// Whether the item comes out the same shaped a word at a time: it has a space to split at and stands between spaces
+/// or the ends of the text, so that no word sees more of its neighbours than a space; its face keeps words apart; and
+/// each of its characters maps to a glyph of the face, the mirrored one too, that reaches across no space.
+bool splitsAtSpaces(const PangoItem& item, std::string_view text) {
+    const std::string_view bytes = text.substr(std::size_t(item.offset), std::size_t(item.length));
+    if (!item.analysis.font || item.analysis.gravity != PANGO_GRAVITY_SOUTH || item.analysis.extra_attrs ||
+        bytes.find(' ') == std::string_view::npos || bytes.find_first_not_of(' ') == std::string_view::npos)
+        return false;
+    if ((item.offset > 0 && text[std::size_t(item.offset) - 1] != ' ') ||
+        (std::size_t(item.offset + item.length) < text.size() && text[std::size_t(item.offset + item.length)] != ' '))
+        return false;
+
+    hb_font_t* font = pango_font_get_hb_font(item.analysis.font);
+    const WordBoundaries& boundaries = wordBoundariesOf(font, propertiesOf(item.analysis));
+    if (!boundaries.areKept)
+        return false;
+    for (std::size_t byte = 0; byte < bytes.size();) {
+        const char32_t codePoint = unicode::nextCodePoint(bytes, byte);
+        if (codePoint == space)
+            continue;
+        gunichar mirrored = 0;
+        hb_codepoint_t glyph = 0;
+        if (!standsAlone(codePoint) || !hb_font_get_nominal_glyph(font, codePoint, &glyph) ||
+            hb_set_has(boundaries.reachAcross.get(), glyph))
+            return false;
+        if (g_unichar_get_mirror_char(gunichar(codePoint), &mirrored) &&
+            hb_font_get_nominal_glyph(font, mirrored, &glyph) && hb_set_has(boundaries.reachAcross.get(), glyph))
+            return false;
+    }
+    return true;
+}
+
+/// Appends a piece of an item, shaped alone, to the glyphs, with its clusters counted from where it starts in the item.
+void appendGlyphs(PangoGlyphString* glyphs, std::span<const PangoGlyphInfo> pieceGlyphs, auto pieceClusters,
+                  int start) {
+    const int first = glyphs->num_glyphs;
+    pango_glyph_string_set_size(glyphs, first + int(pieceGlyphs.size()));
+    std::ranges::copy(pieceGlyphs, glyphs->glyphs + first);
+    std::ranges::transform(pieceClusters, glyphs->log_clusters + first, [&](int each) { return each + start; });
+}
+
+/// The words of the items shaped by words, and the space, under their font, script, direction and language. Its slots
+/// are made at its first use and hold short words only, so that it takes the same memory however many texts come;
+/// a longer word is shaped each time. Each word has two slots to go to, and takes the one less recently used.
+class WordCache {
+public:
+    static WordCache& shared() {
+        static auto& cache = *new WordCache;
+        return cache;
+    }
+
+    void append(const PangoItem& item, std::string_view word, PangoShapeFlags flags, PangoGlyphString* glyphs,
+                int start) {
+        key_.clear();
+        appendBytes(key_, item.analysis.font, item.analysis.script, item.analysis.language, item.analysis.level % 2,
+                    flags);
+        key_ += word;
+        if (key_.size() > Slot::longestKey)
+            return shapeAlone(item, word, flags, glyphs, start);
+
+        const std::size_t pair = std::hash<std::string>{}(key_) % (slots_.size() / 2);
+        Slot* const choices[] = {&slots_[2 * pair], &slots_[2 * pair + 1]};
+        const auto use = [&](Slot& slot) {
+            choices[0]->isRecent = choices[1]->isRecent = false;
+            slot.isRecent = true;
+            appendGlyphs(glyphs, std::span(slot.glyphs).first(slot.glyphCount),
+                         std::span(slot.clusters).first(slot.glyphCount), start);
+        };
+        for (Slot* const slot : choices) {
+            if (slot->keyLength == key_.size() && std::string_view(slot->key.data(), slot->keyLength) == key_)
+                return use(*slot);
+        }
+
+        const int first = glyphs->num_glyphs;
+        shapeAlone(item, word, flags, glyphs, start);
+        const auto count = std::size_t(glyphs->num_glyphs - first);
+        if (count > Slot::mostGlyphs)
+            return;
+        Slot& slot = choices[0]->isRecent ? *choices[1] : *choices[0];
+        slot.font.reset(PANGO_FONT(g_object_ref(item.analysis.font)));
+        slot.keyLength = std::uint8_t(key_.size());
+        std::ranges::copy(key_, slot.key.begin());
+        slot.glyphCount = std::uint8_t(count);
+        std::copy_n(glyphs->glyphs + first, count, slot.glyphs.begin());
+        std::transform(glyphs->log_clusters + first, glyphs->log_clusters + first + count, slot.clusters.begin(),
+                       [&](int each) { return std::uint8_t(each - start); });
+        choices[0]->isRecent = choices[1]->isRecent = false;
+        slot.isRecent = true;
+    }
+
+private:
+    struct Slot {
+        static constexpr std::size_t longestKey = 64, mostGlyphs = 16;
+
+        // Keeps the font, whose address is in the key.
+        Handle<PangoFont> font;
+        std::array<char, longestKey> key;
+        std::array<PangoGlyphInfo, mostGlyphs> glyphs;
+        std::array<std::uint8_t, mostGlyphs> clusters;
+        std::uint8_t keyLength = 0, glyphCount = 0;
+        bool isRecent = false;
+    };
+
+    static void shapeAlone(const PangoItem& item, std::string_view word, PangoShapeFlags flags,
+                           PangoGlyphString* glyphs, int start) {
+        PangoItem alone = item;
+        alone.offset = 0;
+        alone.length = int(word.size());
+        alone.num_chars = int(g_utf8_strlen(word.data(), gssize(word.size())));
+        const Handle<PangoGlyphString, pango_glyph_string_free> shaped(pango_glyph_string_new());
+        pango_shape_item(&alone, word.data(), int(word.size()), nullptr, shaped.get(), flags);
+        const auto count = std::size_t(shaped->num_glyphs);
+        appendGlyphs(glyphs, std::span(shaped->glyphs, count), std::span(shaped->log_clusters, count), start);
+    }
+
+    std::vector<Slot> slots_ = std::vector<Slot>(wordSlotCount);
+    std::string key_;
+};
+
+std::size_t itemsByWords = 0;
+
+/// The item's glyphs put together from its words and spaces, each shaped alone, in the order that they show.
+void shapeByWords(const PangoItem& item, std::string_view text, PangoShapeFlags flags, PangoGlyphString* glyphs) {
+    const std::string_view bytes = text.substr(std::size_t(item.offset), std::size_t(item.length));
+    std::vector<std::string_view> pieces;
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = bytes[start] == ' ' ? start + 1 : std::min(bytes.find(' ', start), bytes.size());
+        pieces.push_back(bytes.substr(start, end - start));
+        start = end;
+    }
+    if (item.analysis.level % 2 == 1)
+        std::ranges::reverse(pieces);
+
+    pango_glyph_string_set_size(glyphs, 0);
+    for (const std::string_view piece : pieces)
+        WordCache::shared().append(item, piece, flags, glyphs, int(piece.data() - bytes.data()));
+    ++itemsByWords;
+}
+
 /// What a layout does for a plain line, less the work that only paragraphs need: it finds no breaks, measures no
 /// extents and keeps no lines. The items are found with the layout's font attributes, then shaped and ordered as the
 /// layout would, so the glyphs and their places come out the same. The shaper reads the breaks only to add a hyphen or
 /// to capitalise words, and a plain line asks for neither.
-std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const PangoText& text) {
+std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const PangoText& text, bool byWords) {
     const std::string& bytes = text.text();
     const auto length = int(bytes.size());
     PangoContext* context = FontCatalogue::shared().context(request.isRightToLeft);
@@ -338,7 +660,10 @@ std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const Pa
         PangoGlyphItem& run = runs.emplace_back();
         run.item = item;
         run.glyphs = pango_glyph_string_new();
-        pango_shape_item(item, bytes.data(), length, nullptr, run.glyphs, flags);
+        if (byWords && splitsAtSpaces(*item, bytes))
+            shapeByWords(*item, bytes, flags, run.glyphs);
+        else
+            pango_shape_item(item, bytes.data(), length, nullptr, run.glyphs, flags);
     }
 
     if (runs.size() > 1) {
@@ -358,10 +683,6 @@ std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const Pa
     }
     line.width = std::max(line.width, 0.0);
     return line;
-}
-
-template <class... Values> void appendBytes(std::string& key, const Values&... values) {
-    (key.append(reinterpret_cast<const char*>(&values), sizeof values), ...);
 }
 
 class ShapingCache {
@@ -418,8 +739,8 @@ private:
 
 ShapedText shapeAnew(const ShapingRequest& request, ShapingPath path) {
     const PangoText text(request);
-    if (path == ShapingPath::quickest && isPlainLine(request, text)) {
-        if (auto line = shapePlainLine(request, text)) {
+    if (path != ShapingPath::throughLayout && isPlainLine(request, text)) {
+        if (auto line = shapePlainLine(request, text, path == ShapingPath::quickest)) {
             ShapedText lines;
             lines.push_back(std::move(*line));
             return lines;
@@ -434,6 +755,10 @@ std::shared_ptr<const ShapedText> shape(const ShapingRequest& request) {
 
 std::size_t shapedTextCount() {
     return ShapingCache::shared().misses();
+}
+
+std::size_t itemsShapedByWords() {
+    return itemsByWords;
 }
 
 }  // namespace NuvriUIKit

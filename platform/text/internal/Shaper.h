@@ -74,9 +74,11 @@ struct ShapedLine {
 
 using ShapedText = std::vector<ShapedLine>;
 
-enum class ShapingPath { quickest, throughLayout };
+/// The quickest way shapes a plain line without a PangoLayout, and those of its items that it can word by word, keeping
+/// the shaped words; whole items shapes each item of a plain line at once. All three give the same glyphs.
+enum class ShapingPath { quickest, wholeItems, throughLayout };
 
-/// At least one line, shaped without the cache. A plain line may skip the PangoLayout, and comes out the same.
+/// At least one line, shaped without the cache of texts.
 ShapedText shapeAnew(const ShapingRequest& request, ShapingPath path = ShapingPath::quickest);
 
 /// At least one line. Equal requests share one result, which stays cached while anybody holds it, and afterwards until
@@ -85,5 +87,8 @@ std::shared_ptr<const ShapedText> shape(const ShapingRequest& request);
 
 /// How many requests the cache could not answer.
 std::size_t shapedTextCount();
+
+/// How many items were put together from words shaped apart.
+std::size_t itemsShapedByWords();
 
 }  // namespace NuvriUIKit

@@ -69,16 +69,35 @@ std::vector<Case> cases(const Style& style) {
         {"two sizes", "small LARGE", {{style, 6}, {larger, 11}}},
         {"letter spacing", "spaced", {{{style.face, style.size, 1.5}, 6}}},
         {"blanks for attachments", "a\uFFFCb", {{style, 1}, {{style.face, style.size, 0, 20}, 4}, {style, 5}}},
+        {"words", "Setting 1024 of 2048"},
+        {"repeated words", "Open 12 Open 12 open OPEN 12"},
+        {"spaces leading, trailing and many", "  two  spaces   three    "},
+        {"spaces only", "    "},
+        {"digits and punctuation by spaces", "1, 2 ; 3. (4) [5] - 6 \u2013 7 x 8 = 9: 10 @ 11 & 12 ! ?"},
+        {"digits by a fraction slash", "1 1\u20442 and 3 4\u20445"},
+        {"letters that kern to a space", "T Y V W A L . , f j"},
+        {"hebrew words", "\u05E9\u05DC\u05D5\u05DD \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD (\u05D0) 12"},
+        {"arabic words", "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643 \u0628\u0643 \u0644\u0627 \u0661\u0662"},
+        {"a mark after a space", "a \u0301b c\u0308 d"},
+        {"joiners by spaces", "a \u200Db c\u200C d \u2060e"},
+        {"fallback fonts by words", "Han \u6F22\u5B57 \u6F22\u5B57 \u304B\u306A \u0E44\u0E17\u0E22 \u0E44\u0E17\u0E22"},
+        {"emoji by words", "\U0001F600 \U0001F600 \U0001F44D\U0001F3FD \U0001F3FD \U0001F1EB\U0001F1F7 \U0001F1EB"},
+        {"other spaces", "no\u00A0break thin\u2009space ideographic\u3000space"},
     };
 }
 
+// The quickest way shapes words apart where that changes nothing, and items whole where it might.
 TEST(ShaperTest, OneLineComesOutAsThroughAWholeLayout) {
     FontCatalogue& fonts = FontCatalogue::shared();
     const FontFace& regular = fonts.systemFace();
     std::vector<Style> styles{{&regular, 13}, {&fonts.faceWithTraits(regular, NSFontTrait::bold), 17.5}};
-    if (const FontFace* japanese = fonts.faceNamed("HiraginoSans-W4"))
-        styles.push_back({japanese, 11});
+    for (const char* name : {"Inter-Regular", "Inter-SemiBold", "Inter-Light", "Inter-Thin", "NotoSansHebrew-Regular",
+                             "NotoSansArabic-Regular", "HiraginoSans-W4"}) {
+        if (const FontFace* face = fonts.faceNamed(name))
+            styles.push_back({face, 11});
+    }
 
+    const std::size_t itemsByWords = itemsShapedByWords();
     for (const Style& style : styles) {
         for (const Case& each : cases(style)) {
             for (const bool isRightToLeft : {false, true}) {
@@ -88,10 +107,47 @@ TEST(ShaperTest, OneLineComesOutAsThroughAWholeLayout) {
                     .spans = each.spans.empty() ? std::vector<Span>{{style, each.text.size()}} : each.spans,
                     .isRightToLeft = isRightToLeft,
                 };
-                EXPECT_EQ(describe(shapeAnew(request)), describe(shapeAnew(request, ShapingPath::throughLayout)));
+                const std::string whole = describe(shapeAnew(request, ShapingPath::throughLayout));
+                EXPECT_EQ(describe(shapeAnew(request, ShapingPath::wholeItems)), whole);
+                // Twice, the second time from the shaped words.
+                EXPECT_EQ(describe(shapeAnew(request)), whole);
+                EXPECT_EQ(describe(shapeAnew(request)), whole);
             }
         }
     }
+    // Words of several scripts, and spaces, went the quickest way.
+    EXPECT_GT(itemsShapedByWords() - itemsByWords, 0);
+}
+
+std::size_t itemsByWordsIn(const char* faceName, std::string_view text, bool isRightToLeft = false) {
+    const FontFace* face = FontCatalogue::shared().faceNamed(faceName);
+    if (!face)
+        return 0;
+    const std::size_t before = itemsShapedByWords();
+    shapeAnew({.text = text, .spans = {{{face, 13}, text.size()}}, .isRightToLeft = isRightToLeft});
+    return itemsShapedByWords() - before;
+}
+
+// Inter's contextual alternates look across a space only from a few glyphs, such as the x between digits and the
+// brackets beside capitals, and its semibold face kerns pairs with a space in them. The faces are the design system's
+// and those that the tests above hold to the whole items.
+TEST(ShaperTest, SplitsAtSpacesOnlyWhereNoLookupReachesAcross) {
+    ASSERT_TRUE(FontCatalogue::shared().faceNamed("Inter-Regular"));
+    EXPECT_EQ(itemsByWordsIn("Inter-Regular", "Setting 123"), 1);
+    EXPECT_EQ(itemsByWordsIn("Inter-Regular", " Open  123 "), 1);
+    EXPECT_EQ(itemsByWordsIn("Inter-Regular", "Open 123", true), 1);
+    EXPECT_EQ(itemsByWordsIn("Inter-Regular", "Open Setting", true), 1);
+
+    EXPECT_EQ(itemsByWordsIn("Inter-Regular", "Settings"), 0);
+    EXPECT_EQ(itemsByWordsIn("Inter-Regular", "2 x 3"), 0);
+    EXPECT_EQ(itemsByWordsIn("Inter-Regular", "A (B)"), 0);
+    EXPECT_EQ(itemsByWordsIn("Inter-Regular", "1 1\u20442"), 0);
+    EXPECT_EQ(itemsByWordsIn("Inter-Regular", "a \u0301b"), 0);
+    EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", "Open 123"), 0);
+
+    // Words that read from right to left, the Arabic ones joined within each word.
+    EXPECT_EQ(itemsByWordsIn("NotoSansHebrew-Regular", "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD", true), 1);
+    EXPECT_EQ(itemsByWordsIn("NotoSansArabic-Regular", "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643", true), 1);
 }
 
 }  // namespace
