@@ -419,9 +419,8 @@ void CALayer::sortByPlace(std::vector<CALayer*>& children) {
             sublayers_[place]->place_ = static_cast<std::uint32_t>(place);
     placesAreStale_ = false;
     const CALayer* const first = mask();
-    std::ranges::sort(children, {}, [first](const CALayer* child) {
-        return child == first ? 0 : std::uint64_t{child->place_} + 1;
-    });
+    std::ranges::sort(children, {},
+                      [first](const CALayer* child) { return child == first ? 0 : std::uint64_t{child->place_} + 1; });
 }
 
 void CALayer::listWithSuperlayer() {
@@ -445,13 +444,12 @@ void CALayer::unlistFromSuperlayer() {
 }
 
 void CALayer::forgetUnmarkedChildren() {
-    for (CALayer* child = firstMarkedChild_; child;)
-        if (CALayer* next = child->nextMarkedSibling_; !child->needsCommit_ && !child->treeNeedsDisplay_) {
+    for (CALayer* child = firstMarkedChild_; child;) {
+        CALayer* const next = child->nextMarkedSibling_;
+        if (!child->needsCommit_ && !child->treeNeedsDisplay_)
             child->unlistFromSuperlayer();
-            child = next;
-        } else {
-            child = next;
-        }
+        child = next;
+    }
 }
 
 void CALayer::setNeedsRepaint() {
