@@ -52,7 +52,7 @@ CALayer::CALayer(const CALayer& layer)
 
 CALayer::~CALayer() {
     forEachChild([](CALayer& child) {
-        child.superlayer_ = child.previousMarkedSibling_ = child.nextMarkedSibling_ = nullptr;
+        child.superlayer_ = nullptr;
         child.isListed_ = false;
     });
 }
@@ -403,13 +403,21 @@ CGRect CALayer::contentsBounds() const {
 void CALayer::displayTree() {
     displayIfNeeded();
     treeNeedsDisplay_ = needsDisplay_;
-    std::vector<Ref<CALayer>> marked;
+    // Most often, and all the way down a deep tree, one child is marked, which needs no list.
+    Ref<CALayer> first;
+    std::vector<Ref<CALayer>> others;
     forEachMarkedChild([](const CALayer& child) { return child.treeNeedsDisplay_; },
-                       [&](CALayer& child) { marked.emplace_back(&child); });
-    for (const auto& child : marked)
+                       [&](CALayer& child) {
+                           if (first)
+                               others.emplace_back(&child);
+                           else
+                               first = &child;
+                       });
+    if (first && first->superlayer_ == this)
+        first->displayTree();
+    for (const auto& child : others)
         if (child->superlayer_ == this)
             child->displayTree();
-    forgetUnmarkedChildren();
 }
 
 // Places are counted again only when marked siblings need putting in order after sublayers came or went in between.
@@ -427,6 +435,7 @@ void CALayer::listWithSuperlayer() {
     if (!superlayer_ || isListed_)
         return;
     isListed_ = true;
+    previousMarkedSibling_ = nullptr;
     nextMarkedSibling_ = std::exchange(superlayer_->firstMarkedChild_, this);
     if (nextMarkedSibling_)
         nextMarkedSibling_->previousMarkedSibling_ = this;
@@ -440,16 +449,25 @@ void CALayer::unlistFromSuperlayer() {
         nextMarkedSibling_;
     if (nextMarkedSibling_)
         nextMarkedSibling_->previousMarkedSibling_ = previousMarkedSibling_;
-    previousMarkedSibling_ = nextMarkedSibling_ = nullptr;
 }
 
 void CALayer::forgetUnmarkedChildren() {
-    for (CALayer* child = firstMarkedChild_; child;) {
+    // The links of a child that is no longer listed are left as they are, and set anew when it is listed again.
+    CALayer* kept = nullptr;
+    for (CALayer* child = std::exchange(firstMarkedChild_, nullptr); child;) {
         CALayer* const next = child->nextMarkedSibling_;
-        if (!child->needsCommit_ && !child->treeNeedsDisplay_)
-            child->unlistFromSuperlayer();
+        if (child->needsCommit_ || child->treeNeedsDisplay_) {
+            child->previousMarkedSibling_ = nullptr;
+            child->nextMarkedSibling_ = kept;
+            if (kept)
+                kept->previousMarkedSibling_ = child;
+            kept = child;
+        } else {
+            child->isListed_ = false;
+        }
         child = next;
     }
+    firstMarkedChild_ = kept;
 }
 
 void CALayer::setNeedsRepaint() {

@@ -283,7 +283,8 @@ private:
     std::uint32_t place_ = 0;
     std::vector<Ref<CALayer>> sublayers_;
     /// The children that are marked for display or commit, in no order, so that a frame goes straight to them among
-    /// many. A child is listed from its first mark until a pass finds it without one.
+    /// many. A child is listed from its first mark until a commit finds it without one, and its links hold only while
+    /// it is listed.
     CALayer* firstMarkedChild_ = nullptr;
     CALayer* previousMarkedSibling_ = nullptr;
     CALayer* nextMarkedSibling_ = nullptr;

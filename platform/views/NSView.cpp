@@ -42,7 +42,7 @@ NSView::~NSView() {
     layout_.reset();
     // From the last, which each layer finds at once at the end of its siblings.
     for (const auto& subview : std::ranges::reverse_view(subviews_)) {
-        subview->superview_ = subview->previousMarkedSibling_ = subview->nextMarkedSibling_ = nullptr;
+        subview->superview_ = nullptr;
         subview->isListedForTracking_ = false;
         subview->layer_->removeFromSuperlayer();
     }
@@ -400,6 +400,7 @@ void NSView::setNeedsTrackingUpdate() {
 void NSView::listTrackingMark() {
     if (!superview_ || std::exchange(isListedForTracking_, true))
         return;
+    previousMarkedSibling_ = nullptr;
     nextMarkedSibling_ = std::exchange(superview_->firstMarkedSubview_, this);
     if (nextMarkedSibling_)
         nextMarkedSibling_->previousMarkedSibling_ = this;
@@ -412,7 +413,6 @@ void NSView::unlistTrackingMark() {
         nextMarkedSibling_;
     if (nextMarkedSibling_)
         nextMarkedSibling_->previousMarkedSibling_ = previousMarkedSibling_;
-    previousMarkedSibling_ = nextMarkedSibling_ = nullptr;
 }
 
 void NSView::forgetTrackedPlaces() {

@@ -305,7 +305,8 @@ private:
     bool subviewPlacesAreStale_ = false;
     /// Where the view stands among the subviews, while its superview's places are not stale.
     std::uint32_t placeInSuperview_ = 0;
-    /// The subviews marked for a tracking update since the superview last went over them, in no order.
+    /// The subviews marked for a tracking update since the superview last went over them, in no order. The links hold
+    /// only while the view is listed.
     NSView* firstMarkedSubview_ = nullptr;
     NSView* previousMarkedSibling_ = nullptr;
     NSView* nextMarkedSibling_ = nullptr;

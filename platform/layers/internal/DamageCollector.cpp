@@ -24,7 +24,8 @@ bool DamageCollector::collect(CALayer& layer) {
                                  if (collect(child))
                                      mayHaveGrownOrShrunk = true;
                              });
-    layer.forgetUnmarkedChildren();
+    if (layer.firstMarkedChild_)
+        layer.forgetUnmarkedChildren();
 
     const LayerLook look(layer);
     const CGRect& bounds = look.shown().bounds();

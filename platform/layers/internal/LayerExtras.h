@@ -57,6 +57,7 @@ template <class Visit> void CALayer::forEachChild(Visit visit) const {
 }
 
 /// Visits the listed children that `isMarked`, in the order of `forEachChild`. `visit` must leave the list as it is.
+/// Where many of the children are marked, a glance at each costs less than putting the marked ones in order.
 template <class IsMarked, class Visit> void CALayer::forEachMarkedChild(IsMarked isMarked, Visit visit) {
     CALayer* only = nullptr;
     std::size_t count = 0;
@@ -68,6 +69,13 @@ template <class IsMarked, class Visit> void CALayer::forEachMarkedChild(IsMarked
     if (count <= 1) {
         if (only)
             visit(*only);
+        return;
+    }
+    if (count * 4 >= sublayers_.size()) {
+        forEachChild([&](CALayer& child) {
+            if (isMarked(child))
+                visit(child);
+        });
         return;
     }
     std::vector<CALayer*> marked;

@@ -127,7 +127,7 @@ void PointerRouter::updateTrackingAreas(NSView& view, const CGRect& visibleInSup
     const CGRect visibleInView = view.transformToSuperview().inverted().apply(visible);
     if (changed && view.updateTrackingAreasIfMoved(visibleInView))
         presumeEntered(view);
-    const std::vector marked = takeMarkedSubviews(view);
+    const std::vector marked = takeMarkedSubviews(view, !changed);
     if (changed) {
         for (std::size_t index = 0; index < view.subviews_.size() && view.window_ == &window_; ++index)
             updateTrackingAreas(*view.subviews_[index], visibleInView, true);
@@ -138,15 +138,32 @@ void PointerRouter::updateTrackingAreas(NSView& view, const CGRect& visibleInSup
             updateTrackingAreas(*subview, visibleInView, false);
 }
 
-// In the order of the subviews. Those that are marked from now on are listed again, for the next walk.
-std::vector<Ref<NSView>> PointerRouter::takeMarkedSubviews(NSView& view) {
+// Those that are marked from now on are listed again, for the next walk. Where many of the subviews are marked, a
+// glance at each costs less than putting the marked ones in order.
+std::vector<Ref<NSView>> PointerRouter::takeMarkedSubviews(NSView& view, bool inOrder) {
+    const auto isMarked = [](const NSView& subview) {
+        return subview.needsTrackingUpdate_ || subview.descendantNeedsTrackingUpdate_;
+    };
     std::vector<Ref<NSView>> marked;
-    while (NSView* subview = view.firstMarkedSubview_) {
-        if (subview->needsTrackingUpdate_ || subview->descendantNeedsTrackingUpdate_)
-            marked.emplace_back(subview);
-        subview->unlistTrackingMark();
+    if (inOrder) {
+        std::size_t count = 0;
+        for (NSView* subview = view.firstMarkedSubview_; subview; subview = subview->nextMarkedSibling_)
+            count += isMarked(*subview);
+        if (count > 1 && count * 4 >= view.subviews_.size()) {
+            for (const auto& subview : view.subviews_)
+                if (subview->isListedForTracking_ && isMarked(*subview))
+                    marked.push_back(subview);
+            inOrder = false;
+        } else {
+            for (NSView* subview = view.firstMarkedSubview_; subview; subview = subview->nextMarkedSibling_)
+                if (isMarked(*subview))
+                    marked.emplace_back(subview);
+        }
     }
-    if (marked.size() < 2)
+    for (NSView* subview = std::exchange(view.firstMarkedSubview_, nullptr); subview;
+         subview = subview->nextMarkedSibling_)
+        subview->isListedForTracking_ = false;
+    if (!inOrder || marked.size() < 2)
         return marked;
     // Places are counted again only when subviews came or went since they were last put in order.
     if (std::exchange(view.subviewPlacesAreStale_, false))
