@@ -51,7 +51,10 @@ CALayer::CALayer(const CALayer& layer)
 }
 
 CALayer::~CALayer() {
-    forEachChild([](CALayer& child) { child.superlayer_ = nullptr; });
+    forEachChild([](CALayer& child) {
+        child.superlayer_ = nullptr;
+        child.isListed_ = false;
+    });
 }
 
 const CALayer::Rare& CALayer::rare() const {
@@ -78,6 +81,10 @@ void CALayer::insertSublayer(Ref<CALayer> layer, std::size_t index) {
     if (!layer || isWithin(*layer))
         return;
     layer->removeFromSuperlayer();
+    if (index >= sublayers_.size())
+        layer->place_ = static_cast<std::uint32_t>(sublayers_.size());
+    else
+        placesAreStale_ = true;
     sublayers_.insert(sublayers_.begin() + std::ptrdiff_t(std::min(index, sublayers_.size())), layer);
     adopt(*layer);
 }
@@ -85,6 +92,7 @@ void CALayer::insertSublayer(Ref<CALayer> layer, std::size_t index) {
 void CALayer::setSublayers(std::vector<Ref<CALayer>> layers) {
     for (const auto& layer : std::exchange(sublayers_, {}))
         disown(*layer);
+    placesAreStale_ = false;
     for (auto& layer : layers)
         addSublayer(std::move(layer));
 }
@@ -96,7 +104,9 @@ void CALayer::removeFromSuperlayer() {
         return superlayer_->setMask(nullptr);
     const Ref keep = this;
     auto& siblings = superlayer_->sublayers_;
-    siblings.erase(std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base());
+    const auto place = std::next(std::find(siblings.rbegin(), siblings.rend(), this)).base();
+    superlayer_->placesAreStale_ |= place + 1 != siblings.end();
+    siblings.erase(place);
     superlayer_->disown(*this);
 }
 
@@ -127,6 +137,7 @@ void CALayer::adopt(CALayer& child) {
     child.superlayer_ = this;
     child.extent_ = {};
     child.needsCommit_ = child.needsRepaint_ = true;
+    child.listWithSuperlayer();
     autoresizesChildren_ |= !child.autoresizingMask_.isEmpty();
     if (child.treeNeedsDisplay_)
         setTreeNeedsDisplay();
@@ -134,6 +145,7 @@ void CALayer::adopt(CALayer& child) {
 }
 
 void CALayer::disown(CALayer& child) {
+    child.unlistFromSuperlayer();
     child.superlayer_ = nullptr;
     child.committed_ = false;
     if (!child.extent_.isEmpty())
@@ -391,14 +403,71 @@ CGRect CALayer::contentsBounds() const {
 void CALayer::displayTree() {
     displayIfNeeded();
     treeNeedsDisplay_ = needsDisplay_;
-    std::vector<Ref<CALayer>> marked;
-    forEachChild([&](CALayer& child) {
-        if (child.treeNeedsDisplay_)
-            marked.emplace_back(&child);
-    });
-    for (const auto& child : marked)
+    // Most often, and all the way down a deep tree, one child is marked, which needs no list.
+    Ref<CALayer> first;
+    std::vector<Ref<CALayer>> others;
+    forEachMarkedChild([](const CALayer& child) { return child.treeNeedsDisplay_; },
+                       [&](CALayer& child) {
+                           if (first)
+                               others.emplace_back(&child);
+                           else
+                               first = &child;
+                       });
+    if (first && first->superlayer_ == this)
+        first->displayTree();
+    for (const auto& child : others)
         if (child->superlayer_ == this)
             child->displayTree();
+}
+
+// Places are counted again only when marked siblings need putting in order after sublayers came or went in between.
+void CALayer::sortByPlace(std::vector<CALayer*>& children) {
+    if (placesAreStale_)
+        for (std::size_t place = 0; place < sublayers_.size(); ++place)
+            sublayers_[place]->place_ = static_cast<std::uint32_t>(place);
+    placesAreStale_ = false;
+    const CALayer* const first = mask();
+    std::ranges::sort(children, {},
+                      [first](const CALayer* child) { return child == first ? 0 : std::uint64_t{child->place_} + 1; });
+}
+
+void CALayer::listWithSuperlayer() {
+    if (!superlayer_ || isListed_)
+        return;
+    isListed_ = true;
+    previousMarkedSibling_ = nullptr;
+    nextMarkedSibling_ = std::exchange(superlayer_->firstMarkedChild_, this);
+    if (nextMarkedSibling_)
+        nextMarkedSibling_->previousMarkedSibling_ = this;
+}
+
+void CALayer::unlistFromSuperlayer() {
+    if (!isListed_)
+        return;
+    isListed_ = false;
+    (previousMarkedSibling_ ? previousMarkedSibling_->nextMarkedSibling_ : superlayer_->firstMarkedChild_) =
+        nextMarkedSibling_;
+    if (nextMarkedSibling_)
+        nextMarkedSibling_->previousMarkedSibling_ = previousMarkedSibling_;
+}
+
+void CALayer::forgetUnmarkedChildren() {
+    // The links of a child that is no longer listed are left as they are, and set anew when it is listed again.
+    CALayer* kept = nullptr;
+    for (CALayer* child = std::exchange(firstMarkedChild_, nullptr); child;) {
+        CALayer* const next = child->nextMarkedSibling_;
+        if (child->needsCommit_ || child->treeNeedsDisplay_) {
+            child->previousMarkedSibling_ = nullptr;
+            child->nextMarkedSibling_ = kept;
+            if (kept)
+                kept->previousMarkedSibling_ = child;
+            kept = child;
+        } else {
+            child->isListed_ = false;
+        }
+        child = next;
+    }
+    firstMarkedChild_ = kept;
 }
 
 void CALayer::setNeedsRepaint() {
@@ -413,6 +482,7 @@ void CALayer::setNeedsCommit() {
     if (needsCommit_)
         return;
     needsCommit_ = true;
+    listWithSuperlayer();
     if (superlayer_)
         superlayer_->setNeedsCommit();
     else
@@ -423,6 +493,7 @@ void CALayer::setTreeNeedsDisplay() {
     if (treeNeedsDisplay_)
         return;
     treeNeedsDisplay_ = true;
+    listWithSuperlayer();
     if (superlayer_)
         superlayer_->setTreeNeedsDisplay();
     else

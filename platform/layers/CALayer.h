@@ -236,6 +236,11 @@ private:
     void autoresizeChildren(CGSize oldSize, bool animated);
     void displayTree();
     template <class Visit> void forEachChild(Visit visit) const;
+    template <class IsMarked, class Visit> void forEachMarkedChild(IsMarked isMarked, Visit visit);
+    void sortByPlace(std::vector<CALayer*>& children);
+    void listWithSuperlayer();
+    void unlistFromSuperlayer();
+    void forgetUnmarkedChildren();
 
     bool willChange(std::string_view key);
     void animationDidStep(std::string_view key, CGFloat progress);
@@ -270,9 +275,19 @@ private:
     bool contentsChanged_ : 1 = false;
     bool contentsAreStale_ : 1 = true;
     bool pictureIsStale_ : 1 = true;
+    bool isListed_ : 1 = false;
+    bool placesAreStale_ : 1 = false;
     std::uint16_t horizontalOverflow_ = 0;
     std::uint16_t verticalOverflow_ = 0;
+    /// Where the layer stands among the sublayers, while its superlayer's places are not stale.
+    std::uint32_t place_ = 0;
     std::vector<Ref<CALayer>> sublayers_;
+    /// The children that are marked for display or commit, in no order, so that a frame goes straight to them among
+    /// many. A child is listed from its first mark until a commit finds it without one, and its links hold only while
+    /// it is listed.
+    CALayer* firstMarkedChild_ = nullptr;
+    CALayer* previousMarkedSibling_ = nullptr;
+    CALayer* nextMarkedSibling_ = nullptr;
     std::unique_ptr<Extras> extras_;
     CALayerDelegate* delegate_ = nullptr;
     CGRect bounds_;

@@ -43,6 +43,7 @@ NSView::~NSView() {
     // From the last, which each layer finds at once at the end of its siblings.
     for (const auto& subview : std::ranges::reverse_view(subviews_)) {
         subview->superview_ = nullptr;
+        subview->isListedForTracking_ = false;
         subview->layer_->removeFromSuperlayer();
     }
 }
@@ -78,6 +79,7 @@ void NSView::addSubview(Ref<NSView> view, Ordering place, const NSView* sibling)
     const auto nextLayer =
         position == subviews_.end() ? sublayers.end() : std::ranges::find(sublayers, (*position)->layer_);
     layer_->insertSublayer(view->layer_, nextLayer - sublayers.begin());
+    subviewPlacesAreStale_ = true;
     subviews_.insert(position, view);
     view->superview_ = this;
     subviewsDidMove();
@@ -112,7 +114,9 @@ void NSView::removeFromSuperview() {
 void NSView::detach() {
     layout_->willLeaveSuperview();
     setNeedsTrackingUpdate();
+    unlistTrackingMark();
     layer_->removeFromSuperlayer();
+    superview_->subviewPlacesAreStale_ = true;
     NSView& superview = *std::exchange(superview_, nullptr);
     superview.subviews_.erase(std::find(superview.subviews_.rbegin(), superview.subviews_.rend(), this).base() - 1);
     superview.subviewsDidMove();
@@ -382,11 +386,33 @@ void NSView::removeTrackingArea(const NSTrackingArea& area) {
         window_->trackingAreasDidChange();
 }
 
+// A marked view is listed with its superview, so that a frame goes straight to it among many siblings.
 void NSView::setNeedsTrackingUpdate() {
     needsTrackingUpdate_ = true;
-    for (NSView* view = superview_; view && !view->descendantNeedsTrackingUpdate_; view = view->superview_)
+    listTrackingMark();
+    for (NSView* view = superview_; view && !view->descendantNeedsTrackingUpdate_; view = view->superview_) {
         view->descendantNeedsTrackingUpdate_ = true;
+        view->listTrackingMark();
+    }
     setWindowNeedsFrame();
+}
+
+void NSView::listTrackingMark() {
+    if (!superview_ || std::exchange(isListedForTracking_, true))
+        return;
+    previousMarkedSibling_ = nullptr;
+    nextMarkedSibling_ = std::exchange(superview_->firstMarkedSubview_, this);
+    if (nextMarkedSibling_)
+        nextMarkedSibling_->previousMarkedSibling_ = this;
+}
+
+void NSView::unlistTrackingMark() {
+    if (!std::exchange(isListedForTracking_, false))
+        return;
+    (previousMarkedSibling_ ? previousMarkedSibling_->nextMarkedSibling_ : superview_->firstMarkedSubview_) =
+        nextMarkedSibling_;
+    if (nextMarkedSibling_)
+        nextMarkedSibling_->previousMarkedSibling_ = previousMarkedSibling_;
 }
 
 void NSView::forgetTrackedPlaces() {

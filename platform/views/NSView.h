@@ -276,6 +276,8 @@ private:
         return !isHidden_ && NSMouseInRect(pointInSuperview, frame_, superviewIsFlipped);
     }
     void setNeedsTrackingUpdate();
+    void listTrackingMark();
+    void unlistTrackingMark();
     void forgetTrackedPlaces();
     void subviewsDidMove();
     bool updateTrackingAreasIfMoved(const CGRect& visibleRect);
@@ -299,6 +301,15 @@ private:
     bool postsBoundsChanges_ = false;
     bool needsTrackingUpdate_ = false;
     bool descendantNeedsTrackingUpdate_ = false;
+    bool isListedForTracking_ = false;
+    bool subviewPlacesAreStale_ = false;
+    /// Where the view stands among the subviews, while its superview's places are not stale.
+    std::uint32_t placeInSuperview_ = 0;
+    /// The subviews marked for a tracking update since the superview last went over them, in no order. The links hold
+    /// only while the view is listed.
+    NSView* firstMarkedSubview_ = nullptr;
+    NSView* previousMarkedSibling_ = nullptr;
+    NSView* nextMarkedSibling_ = nullptr;
     /// The appearance that the view last heard of.
     NSAppearance knownAppearance_;
 };

@@ -19,10 +19,13 @@ std::vector<CGRect> DamageCollector::commit(CALayer& root) {
 bool DamageCollector::collect(CALayer& layer) {
     const std::size_t first = rects_.size();
     bool mayHaveGrownOrShrunk = layer.needsRepaint_ || layer.contentsChanged_;
-    layer.forEachChild([&](CALayer& child) {
-        if (child.needsCommit_ && collect(child))
-            mayHaveGrownOrShrunk = true;
-    });
+    layer.forEachMarkedChild([](const CALayer& child) { return child.needsCommit_; },
+                             [&](CALayer& child) {
+                                 if (collect(child))
+                                     mayHaveGrownOrShrunk = true;
+                             });
+    if (layer.firstMarkedChild_)
+        layer.forgetUnmarkedChildren();
 
     const LayerLook look(layer);
     const CGRect& bounds = look.shown().bounds();

@@ -8,8 +8,8 @@ namespace NuvriUIKit {
 
 class CALayer;
 
-/// Takes in the changes made to a tree since the last frame. It follows the marks down from the root, so its cost is
-/// that of the changed layers, their ancestors and a glance at the children of both.
+/// Takes in the changes made to a tree since the last frame. It follows the marks down from the root, through the
+/// children that each layer lists as marked, so its cost is that of the changed layers and their ancestors.
 class DamageCollector {
 public:
     /// Brings the layers' extents up to date, and answers with what must be repainted, in the root's superlayer.

@@ -56,4 +56,36 @@ template <class Visit> void CALayer::forEachChild(Visit visit) const {
         visit(*child);
 }
 
+/// Visits the listed children that `isMarked`, in the order of `forEachChild`. `visit` must leave the list as it is.
+/// Where many of the children are marked, a glance at each costs less than putting the marked ones in order.
+template <class IsMarked, class Visit> void CALayer::forEachMarkedChild(IsMarked isMarked, Visit visit) {
+    CALayer* only = nullptr;
+    std::size_t count = 0;
+    for (CALayer* child = firstMarkedChild_; child; child = child->nextMarkedSibling_)
+        if (isMarked(*child)) {
+            only = child;
+            ++count;
+        }
+    if (count <= 1) {
+        if (only)
+            visit(*only);
+        return;
+    }
+    if (count * 4 >= sublayers_.size()) {
+        forEachChild([&](CALayer& child) {
+            if (isMarked(child))
+                visit(child);
+        });
+        return;
+    }
+    std::vector<CALayer*> marked;
+    marked.reserve(count);
+    for (CALayer* child = firstMarkedChild_; child; child = child->nextMarkedSibling_)
+        if (isMarked(*child))
+            marked.push_back(child);
+    sortByPlace(marked);
+    for (CALayer* child : marked)
+        visit(*child);
+}
+
 }  // namespace NuvriUIKit

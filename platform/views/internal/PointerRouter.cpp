@@ -3,8 +3,10 @@
 #include "platform/views/NSApplication.h"
 #include "platform/views/NSView.h"
 #include "platform/views/NSWindow.h"
+#include "platform/views/internal/ViewExtras.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace NuvriUIKit {
 namespace {
@@ -108,7 +110,8 @@ void PointerRouter::update() {
 }
 
 // A view that is out of sight keeps its mark, and stands for its descendants too. Coming into sight takes a change of
-// geometry above it, which brings the walk back.
+// geometry to the view or above it: the first marks it again, and the second brings the walk to all of its siblings.
+// Until then its superview forgets it, so that a frame goes only to the subviews that were marked since the last.
 void PointerRouter::updateTrackingAreas(NSView& view, const CGRect& visibleInSuperview, bool ancestorChanged) {
     view.needsTrackingUpdate_ |= ancestorChanged;
     if (!view.needsTrackingUpdate_ && !view.descendantNeedsTrackingUpdate_)
@@ -124,8 +127,50 @@ void PointerRouter::updateTrackingAreas(NSView& view, const CGRect& visibleInSup
     const CGRect visibleInView = view.transformToSuperview().inverted().apply(visible);
     if (changed && view.updateTrackingAreasIfMoved(visibleInView))
         presumeEntered(view);
-    for (std::size_t index = 0; index < view.subviews_.size() && view.window_ == &window_; ++index)
-        updateTrackingAreas(*view.subviews_[index], visibleInView, changed);
+    const std::vector marked = takeMarkedSubviews(view, !changed);
+    if (changed) {
+        for (std::size_t index = 0; index < view.subviews_.size() && view.window_ == &window_; ++index)
+            updateTrackingAreas(*view.subviews_[index], visibleInView, true);
+        return;
+    }
+    for (const Ref<NSView>& subview : marked)
+        if (subview->superview_ == &view && view.window_ == &window_)
+            updateTrackingAreas(*subview, visibleInView, false);
+}
+
+// Those that are marked from now on are listed again, for the next walk. Where many of the subviews are marked, a
+// glance at each costs less than putting the marked ones in order.
+std::vector<Ref<NSView>> PointerRouter::takeMarkedSubviews(NSView& view, bool inOrder) {
+    const auto isMarked = [](const NSView& subview) {
+        return subview.needsTrackingUpdate_ || subview.descendantNeedsTrackingUpdate_;
+    };
+    std::vector<Ref<NSView>> marked;
+    if (inOrder) {
+        std::size_t count = 0;
+        for (NSView* subview = view.firstMarkedSubview_; subview; subview = subview->nextMarkedSibling_)
+            count += isMarked(*subview);
+        if (count > 1 && count * 4 >= view.subviews_.size()) {
+            for (const auto& subview : view.subviews_)
+                if (subview->isListedForTracking_ && isMarked(*subview))
+                    marked.push_back(subview);
+            inOrder = false;
+        } else {
+            for (NSView* subview = view.firstMarkedSubview_; subview; subview = subview->nextMarkedSibling_)
+                if (isMarked(*subview))
+                    marked.emplace_back(subview);
+        }
+    }
+    for (NSView* subview = std::exchange(view.firstMarkedSubview_, nullptr); subview;
+         subview = subview->nextMarkedSibling_)
+        subview->isListedForTracking_ = false;
+    if (!inOrder || marked.size() < 2)
+        return marked;
+    // Places are counted again only when subviews came or went since they were last put in order.
+    if (std::exchange(view.subviewPlacesAreStale_, false))
+        for (std::size_t place = 0; place < view.subviews_.size(); ++place)
+            view.subviews_[place]->placeInSuperview_ = static_cast<std::uint32_t>(place);
+    std::ranges::sort(marked, {}, [](const Ref<NSView>& subview) { return subview->placeInSuperview_; });
+    return marked;
 }
 
 // An override may look for the pointer itself and find it inside, where it is in fact clipped away or the area is not
@@ -147,9 +192,26 @@ void PointerRouter::findAreas(NSView& view, CGPoint pointInSuperview, std::vecto
         if (covers(view, *area, point) && isActive(*area))
             found.push_back({&view, area});
     const bool flipped = view.isFlipped();
+    const auto findIn = [&](NSView& subview) {
+        if (subview.isUnder(point, flipped))
+            findAreas(subview, point, found);
+    };
+
+    // Among many subviews, only those that reach the point can be under it; they come topmost first.
+    if (view.subviews_.size() >= SubviewIndex::fewSubviews) {
+        std::vector<std::uint32_t> candidates;
+        auto& index = view.extras().rare().subviewIndex;
+        if (!index)
+            index = std::make_unique<SubviewIndex>();
+        if (index->findCandidates(point, view.subviews_, candidates)) {
+            for (const std::uint32_t place : std::ranges::reverse_view(candidates))
+                if (place < view.subviews_.size())
+                    findIn(*view.subviews_[place]);
+            return;
+        }
+    }
     for (const auto& subview : view.subviews_)
-        if (subview->isUnder(point, flipped))
-            findAreas(*subview, point, found);
+        findIn(*subview);
 }
 
 bool PointerRouter::isActive(const NSTrackingArea& area) const {

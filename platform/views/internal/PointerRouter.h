@@ -43,6 +43,7 @@ private:
     NSView* viewAt(CGPoint location) const;
 
     void updateTrackingAreas(NSView& view, const CGRect& visibleInSuperview, bool ancestorChanged);
+    static std::vector<Ref<NSView>> takeMarkedSubviews(NSView& view, bool inOrder);
     void presumeEntered(NSView& view);
     void findAreas(NSView& view, CGPoint pointInSuperview, std::vector<Presence>& found) const;
     bool isActive(const NSTrackingArea& area) const;

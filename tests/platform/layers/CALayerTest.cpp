@@ -1,5 +1,7 @@
 #include "tests/platform/layers/Stage.h"
 
+#include <random>
+
 namespace NuvriUIKit {
 namespace {
 
@@ -85,6 +87,48 @@ TEST_F(CALayerTest, OneFrameDisplaysEachMarkedLayerOnceAlsoThoseMarkedMeanwhile)
     host.setBounds({0, 0, 20, 20});
     frame();
     EXPECT_EQ(view.displays, 2);
+}
+
+// Among many siblings a frame goes straight to the marked ones, but in the order of the tree as ever, the mask first.
+TEST_F(CALayerTest, MarkedSiblingsDisplayInTheirOrderWhateverCameOrWentBetween) {
+    std::vector<const CALayer*> displayed;
+    Artist artist;
+    artist.onDisplay = [&](CALayer& layer) { displayed.push_back(&layer); };
+    auto& parent = add({0, 0, 100, 100});
+    std::vector<Ref<CALayer>> layers;
+    for (int index = 0; index < 100; ++index) {
+        layers.emplace_back(&add({CGFloat(index % 10) * 10, CGFloat(index / 10) * 10, 10, 10}, red, &parent));
+        layers.back()->setDelegate(&artist);
+    }
+    auto& mask = add({0, 0, 100, 100});
+    mask.setDelegate(&artist);
+    parent.setMask(&mask);
+    frame();
+
+    std::mt19937 random(5);
+    for (int round = 0; round < 60; ++round) {
+        for (int move = 0, moves = int(random() % 4); move < moves; ++move) {
+            const Ref layer = layers[random() % layers.size()];
+            if (random() % 3 == 0)
+                layer->removeFromSuperlayer();
+            else
+                parent.insertSublayer(layer, random() % (parent.sublayers().size() + 1));
+        }
+        for (int mark = 0, marks = int(random() % 6); mark < marks; ++mark)
+            layers[random() % layers.size()]->setNeedsDisplay();
+        if (random() % 5 == 0)
+            mask.setNeedsDisplay();
+
+        std::vector<const CALayer*> expected;
+        if (mask.needsDisplay())
+            expected.push_back(&mask);
+        for (const auto& layer : parent.sublayers())
+            if (layer->needsDisplay())
+                expected.push_back(layer.get());
+        displayed.clear();
+        frame();
+        ASSERT_EQ(displayed, expected) << "round " << round;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "tests/platform/views/ProbeTest.h"
 
+#include <random>
+#include <set>
+#include <sstream>
+
 namespace NuvriUIKit {
 namespace {
 
@@ -138,6 +142,93 @@ TEST_F(PointerRouterTest, ScriptedStepsReachALoopThatTracksTheDrag) {
     ui.later([&] { ui.release(); });
     ui.press(grip);
     EXPECT_EQ(window->frame().origin, (origin + CGPoint{30, -20}));
+}
+
+// More siblings than a hit test looks at one by one, most of them out of sight, change under a resting pointer: it
+// hears what a window built at once would say, and a sibling that comes into sight has the areas of its new size.
+TEST_F(PointerRouterTest, ChangesAmongManySiblingsTellThePointerWhatAWindowBuiltAtOnceWould) {
+    a->removeFromSuperview();
+    b->removeFromSuperview();
+    const auto box = place(make<NSView>(), {20, 20, 200, 200});
+    std::mt19937 random(3);
+    const auto number = [&](int least, int most) { return CGFloat(least + int(random() % unsigned(most - least))); };
+    const auto somewhere = [&] { return CGRect{number(-150, 300), number(-150, 300), number(1, 60), number(1, 60)}; };
+    std::vector<Ref<Probe>> siblings;
+    for (int index = 0; index < 80; ++index) {
+        siblings.push_back(probe("p" + std::to_string(index), somewhere(), box.get()));
+        siblings.back()->setIdentifier("p" + std::to_string(index));
+        siblings.back()->track(Option::activeAlways);
+        siblings.back()->layer().setBackgroundColor(CGColor{number(0, 4) / 4, number(0, 4) / 4, 0.5, 1});
+    }
+    ui.move({*box, {60, 70}});
+
+    std::set<std::string> inside;
+    const auto expectWhatGeometrySays = [&](int step) {
+        std::istringstream events(heard());
+        for (std::string event; events >> event;) {
+            const std::string name = event.substr(0, event.find(':'));
+            ASSERT_TRUE(event.ends_with(":enter") ? inside.insert(name).second : inside.erase(name) == 1)
+                << event << " at step " << step;
+        }
+        // A view that has left the window hears no more of the pointer.
+        const CGPoint inBox = box->convertFrom(window->mouseLocationOutsideOfEventStream(), nullptr);
+        std::set<std::string> under;
+        for (const auto& sibling : siblings) {
+            if (!sibling->window())
+                inside.erase(sibling->identifier());
+            const CGRect visible = sibling->visibleRect();
+            if (sibling->window() && !visible.isEmpty()) {
+                ASSERT_EQ(sibling->trackingAreas().front()->rect(), sibling->bounds()) << "step " << step;
+            }
+            const CGPoint point = sibling->convertFrom(inBox, box.get());
+            if (sibling->window() && NSMouseInRect(point, visible, false) && NSMouseInRect(inBox, box->bounds(), false))
+                under.insert(sibling->identifier());
+        }
+        ASSERT_EQ(inside, under) << "step " << step;
+    };
+    ui.settle();
+    expectWhatGeometrySays(-1);
+
+    for (int step = 0; step < 400; ++step) {
+        Probe& sibling = *siblings[random() % siblings.size()];
+        switch (random() % 8) {
+        case 0:
+        case 1: sibling.setFrame(somewhere()); break;
+        case 2: sibling.setFrameSize({number(1, 90), number(1, 90)}); break;
+        case 3: sibling.setHidden(!sibling.isHidden()); break;
+        case 4: sibling.removeFromSuperview(); break;
+        case 5: {
+            const Ref<NSView> other = siblings[random() % siblings.size()];
+            box->addSubview(&sibling, random() % 2 ? NSView::Ordering::above : NSView::Ordering::below, other.get());
+            break;
+        }
+        case 6: sibling.setNeedsDisplay(); break;
+        default:
+            if (random() % 4 == 0)
+                box->setBoundsOrigin({number(-60, 60), number(-60, 60)});
+        }
+        if (random() % 3 == 0) {
+            ui.settle();
+            expectWhatGeometrySays(step);
+        }
+    }
+    ui.settle();
+    expectWhatGeometrySays(400);
+
+    const auto fresh = make<NSWindow>(window->frame());
+    fresh->setBackgroundColor(window->backgroundColor());
+    const auto freshBox = make<NSView>(box->frame());
+    fresh->contentView()->addSubview(freshBox);
+    freshBox->setBoundsOrigin(box->boundsOrigin());
+    for (const auto& sibling : box->subviews()) {
+        const auto copy = make<NSView>(sibling->frame());
+        copy->setHidden(sibling->isHidden());
+        copy->layer().setBackgroundColor(sibling->layer().backgroundColor());
+        freshBox->addSubview(copy);
+    }
+    fresh->orderFront();
+    ui.settle();
+    EXPECT_TRUE(fresh->pixels().isEqual(window->pixels()));
 }
 
 }  // namespace
