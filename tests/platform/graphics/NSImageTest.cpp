@@ -170,10 +170,10 @@ TEST(BitmapTest, ReshapingEqualsANewBitmapAndKeepsMemoryThatIsEnough) {
         CGFloat scale;
         bool keepsMemory;
     };
-    for (const auto& [size, scale, keepsMemory] : {Shape{{44, 30}, 1, false}, Shape{{45.5, 31}, 1, true},
-                                                   Shape{{20, 30}, 2, false}, Shape{{30, 30}, NAN, true},
-                                                   Shape{{NAN, 5}, 1, false}, Shape{{5, 5}, 3, false},
-                                                   Shape{{30000, 30000}, 1, false}, Shape{{3, 4}, 1, false}}) {
+    for (const auto& [size, scale, keepsMemory] :
+         {Shape{{44, 30}, 1, false}, Shape{{45.5, 31}, 1, true}, Shape{{20, 30}, 2, false}, Shape{{30, 30}, NAN, true},
+          Shape{{NAN, 5}, 1, false}, Shape{{5, 5}, 3, false}, Shape{{30000, 30000}, 1, false},
+          Shape{{3, 4}, 1, false}}) {
         SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << " at " << scale);
         CGContext context(*bitmap);
         twoBands()->drawInContext(context, {0, 0, 10, 10});
