@@ -193,12 +193,23 @@ void LayerPainter::drawContents(CALayer& layer) {
     }
 }
 
+// The window's background most often hides all that lay in the damage.
+bool LayerPainter::hidesWhatLiesBeneath(const CGRect& rect) const {
+    if (steps_.empty())
+        return false;
+    const Step& root = steps_.front();
+    const bool isUpright = root.transform.b == 0 && root.transform.c == 0;
+    return !root.raster && !root.shadow && isUpright && root.look.fillsBoundsOpaquely() &&
+           root.transform.apply(root.look.shown().bounds()).contains(rect);
+}
+
 void LayerPainter::paint(Bitmap& target, const Region& damage) {
     CGContext context(target);
     for (const CGRect& rect : damage.rects()) {
         const CGContext::SavedState saved(context);
         context.clip(rect);
-        context.clear(rect);
+        if (!hidesWhatLiesBeneath(rect))
+            context.clear(rect);
         if (!steps_.empty())
             paintLayer(0, context);
     }

@@ -48,6 +48,7 @@ private:
     void planEffects(Step& step, Surroundings& around);
     void planContents(Step& step, const Surroundings& around);
     void drawContents(CALayer& layer);
+    bool hidesWhatLiesBeneath(const CGRect& rect) const;
 
     void paintLayer(std::size_t index, CGContext& context);
     void paintWithShadow(std::size_t index, CGContext& context);
