@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <typeinfo>
 
@@ -65,17 +66,26 @@ std::optional<Marks> marksOf(const Bitmap& bitmap) {
     return marks;
 }
 
+/// The rows of the marked part, from the top.
+template <class Pixels> auto markedRows(Pixels pixels, int bitmapWidth, const Marks& marks) {
+    const std::size_t width = std::size_t(marks.right - marks.left);
+    return std::views::iota(marks.top, marks.bottom) | std::views::transform([=](int row) {
+               return pixels.subspan(std::size_t(row) * std::size_t(bitmapWidth) + std::size_t(marks.left), width);
+           });
+}
+
 Ref<Bitmap> cutOut(const Bitmap& bitmap, const Marks& marks) {
-    const int width = marks.right - marks.left, height = marks.bottom - marks.top;
-    auto part = Bitmap::withPixelSize({width, height}, bitmap.scale());
-    const auto from = bitmap.pixels();
-    const auto to = part->pixels();
-    for (int row = 0; row < height; ++row) {
-        const std::size_t start =
-            std::size_t(marks.top + row) * std::size_t(bitmap.pixelWidth()) + std::size_t(marks.left);
-        std::ranges::copy(from.subspan(start, std::size_t(width)), to.begin() + std::ptrdiff_t(row) * width);
-    }
+    const int width = marks.right - marks.left;
+    auto part = Bitmap::withPixelSize({width, marks.bottom - marks.top}, bitmap.scale());
+    auto to = part->pixels().begin();
+    for (const auto line : markedRows(bitmap.pixels(), bitmap.pixelWidth(), marks))
+        to = std::ranges::copy(line, to).out;
     return part;
+}
+
+void clearMarks(Bitmap& bitmap, const Marks& marks) {
+    for (const auto line : markedRows(bitmap.pixels(), bitmap.pixelWidth(), marks))
+        std::ranges::fill(line, 0);
 }
 
 }  // namespace
@@ -174,23 +184,38 @@ void LayerPainter::drawContents(CALayer& layer) {
     std::optional<CATransaction::WithoutActions> atOnce;
     if (!before->wasDrawn)
         atOnce.emplace();
-    const Ref<Bitmap> bitmap = before->render([&](CGContext& context) { artistOf(layer)->draw(context); });
+    const Ref<Bitmap> bitmap = clearBitmap(before->pixelSize(), before->scale);
+    before->render(*bitmap, [&](CGContext& context) { artistOf(layer)->draw(context); });
 
-    if (Picture* picture = cache_.find(layer, Kind::contents)) {
-        // A label is often far wider than its text: only the marked part keeps its pixels.
-        const auto marks = marksOf(*bitmap);
-        picture->bitmap = marks ? bitmap : nullptr;
-        picture->partOffset = {};
-        picture->wholeSize.reset();
-        if (marks &&
-            (marks->right - marks->left < bitmap->pixelWidth() || marks->bottom - marks->top < bitmap->pixelHeight())) {
-            picture->bitmap = cutOut(*bitmap, *marks);
-            picture->partOffset = {marks->left, marks->top};
-            picture->wholeSize = bitmap->pixelSize();
-        }
-        picture->isStale = false;
-        picture->wasDrawn = true;
+    Picture* picture = cache_.find(layer, Kind::contents);
+    if (!picture)
+        return;
+    // A label is often far wider than its text: only the marked part keeps its pixels.
+    const auto marks = marksOf(*bitmap);
+    picture->bitmap = marks ? bitmap : nullptr;
+    picture->partOffset = {};
+    picture->wholeSize.reset();
+    if (!marks) {
+        spare_ = bitmap;
+    } else if (marks->right - marks->left < bitmap->pixelWidth() ||
+               marks->bottom - marks->top < bitmap->pixelHeight()) {
+        picture->bitmap = cutOut(*bitmap, *marks);
+        picture->partOffset = {marks->left, marks->top};
+        picture->wholeSize = bitmap->pixelSize();
+        clearMarks(*bitmap, *marks);
+        spare_ = bitmap;
     }
+    picture->isStale = false;
+    picture->wasDrawn = true;
+}
+
+// A drawing that draws contents in its turn finds no spare, and takes a new bitmap.
+Ref<Bitmap> LayerPainter::clearBitmap(PixelSize size, CGFloat scale) {
+    Ref<Bitmap> bitmap = std::exchange(spare_, nullptr);
+    if (!bitmap)
+        return Bitmap::withPixelSize(size, scale);
+    bitmap->reshape(size, scale, ReshapedPixels::asTheyLie);
+    return bitmap;
 }
 
 // The window's background most often hides all that lay in the damage.
