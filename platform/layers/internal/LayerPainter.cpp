@@ -28,14 +28,19 @@ struct Marks {
 };
 
 // Most pixels that a label leaves are clear, so the scan asks of whole stretches whether any pixel in them is marked,
-// eight at a time.
+// sixteen at a time, in pairs that the compiler reads straight from memory.
 bool isClear(std::span<const std::uint32_t> pixels) {
-    constexpr std::size_t stride = 8;
+    constexpr std::size_t stride = 16;
+    const auto pairAt = [&pixels](std::size_t index) {
+        std::uint64_t pair;
+        std::memcpy(&pair, pixels.data() + index, sizeof pair);
+        return pair;
+    };
     std::size_t index = 0;
     for (; index + stride <= pixels.size(); index += stride) {
-        std::uint64_t words[stride / 2];
-        std::memcpy(words, pixels.data() + index, sizeof words);
-        if ((words[0] | words[1] | words[2] | words[3]) != 0)
+        const std::uint64_t marks = pairAt(index) | pairAt(index + 2) | pairAt(index + 4) | pairAt(index + 6) |
+                                    pairAt(index + 8) | pairAt(index + 10) | pairAt(index + 12) | pairAt(index + 14);
+        if (marks != 0)
             return false;
     }
     return std::ranges::all_of(pixels.subspan(index), [](std::uint32_t pixel) { return pixel == 0; });

@@ -113,6 +113,26 @@ TEST_P(CompositorTest, KeepsOnlyThePixelsAroundWhatALayerDrew) {
     EXPECT_EQ(artist.draws, 1);
 }
 
+// The marked part is found in stretches of pixels, and a mark must count wherever it falls among them.
+TEST_P(CompositorTest, KeepsAMarkOfOnePixelWhereverItFalls) {
+    Artist artist;
+    CGPoint dot;
+    const CGFloat pixel = 1 / GetParam();
+    artist.onDraw = [&](CALayer&, CGContext& context) {
+        context.setFillColor(red);
+        context.fill(CGRect{dot, {pixel, pixel}});
+        context.fill(CGRect{{40, 5}, {pixel, pixel}});
+    };
+    auto& strip = add({0, 0, 90, 10});
+    artist.adopt(strip);
+    for (const CGFloat y : {0.0, 5.0, 10 - pixel})
+        for (dot = {0, y}; dot.x < 90; dot.x += pixel) {
+            strip.setNeedsDisplay();
+            ASSERT_TRUE(shows(dot.x + pixel / 2, dot.y + pixel / 2, red)) << dot.x << ", " << dot.y;
+            ASSERT_TRUE(shows(40 + pixel / 2, 5 + pixel / 2, red)) << dot.x << ", " << dot.y;
+        }
+}
+
 TEST_P(CompositorTest, ContentsMayOverflowTheBoundsUnlessTheLayerMasksToThem) {
     Artist artist;
     CGColor color = red;
