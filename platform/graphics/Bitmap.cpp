@@ -44,13 +44,13 @@ bool Bitmap::canHold(CGFloat width, CGFloat height) {
 void Bitmap::allocate(CGFloat width, CGFloat height) {
     if (canHold(width, height)) {
         pixelSize_ = {static_cast<int>(width), static_cast<int>(height)};
-        pixels_.resize(static_cast<std::size_t>(width * height));
+        memory_.resize(pixelCount());
     }
 }
 
 std::uint32_t Bitmap::pixel(int column, int row) const {
     const bool isInside = column >= 0 && column < pixelWidth() && row >= 0 && row < pixelHeight();
-    return isInside ? pixels_[row * pixelWidth() + column] : 0;
+    return isInside ? memory_[std::size_t(row) * std::size_t(pixelWidth()) + std::size_t(column)] : 0;
 }
 
 CGColor Bitmap::colorAt(CGPoint point) const {
@@ -67,39 +67,57 @@ int Bitmap::maximumDifference(const Bitmap& other) const {
     if (pixelSize_ != other.pixelSize_)
         return 255;
     int difference = 0;
-    for (std::size_t index = 0; index < pixels_.size(); ++index) {
-        const std::uint32_t own = pixels_[index];
-        const std::uint32_t theirs = other.pixels_[index];
+    for (std::size_t index = 0; index < pixelCount(); ++index) {
+        const std::uint32_t own = memory_[index];
+        const std::uint32_t theirs = other.memory_[index];
         for (int shift = 0; own != theirs && shift < 32; shift += 8)
             difference = std::max(difference, std::abs(channel(own, shift) - channel(theirs, shift)));
     }
     return difference;
 }
 
+bool Bitmap::isEqual(const Bitmap& other) const {
+    return pixelSize_ == other.pixelSize_ && std::ranges::equal(pixels(), other.pixels());
+}
+
 Ref<Bitmap> Bitmap::copy() const {
     auto bitmap = make<Bitmap>(CGSize{}, scale_);
     bitmap->pixelSize_ = pixelSize_;
-    bitmap->pixels_ = pixels_;
+    bitmap->memory_.assign(pixels().begin(), pixels().end());
     return bitmap;
 }
 
 void Bitmap::clear() {
-    std::fill(pixels_.begin(), pixels_.end(), 0);
+    std::ranges::fill(pixels(), 0);
 }
 
-void Bitmap::reshape(CGSize size, CGFloat scale) {
+void Bitmap::reshape(CGSize size, CGFloat scale, ReshapedPixels pixels) {
+    scale = usableScale(scale);
+    const CGFloat width = wholePixels(size.width * scale), height = wholePixels(size.height * scale);
+    const bool fits = canHold(width, height);
+    reshape(fits ? PixelSize{static_cast<int>(width), static_cast<int>(height)} : PixelSize{}, scale, pixels);
+}
+
+void Bitmap::reshape(PixelSize size, CGFloat scale, ReshapedPixels pixels) {
     scale_ = usableScale(scale);
-    const CGFloat width = wholePixels(size.width * scale_), height = wholePixels(size.height * scale_);
-    const std::size_t count = canHold(width, height) ? static_cast<std::size_t>(width * height) : 0;
-    pixelSize_ = count > 0 ? PixelSize{static_cast<int>(width), static_cast<int>(height)} : PixelSize{};
-    const bool isGrowing = !pixels_.empty() && count > pixels_.capacity();
-    pixels_.clear();
-    if (count > pixels_.capacity() || count < pixels_.capacity() / 4) {
+    const bool fits = canHold(size.width, size.height);
+    const bool wasEmpty = isEmpty();
+    pixelSize_ = fits ? size : PixelSize{};
+    const std::size_t count = pixelCount();
+    if (count > memory_.size() || count < memory_.size() / 4) {
         // Freed first, so that the old pixels and the new are never held together.
-        pixels_.shrink_to_fit();
-        pixels_.reserve(isGrowing ? count + count / 8 : count);
+        memory_ = {};
+        memory_.resize(wasEmpty ? count : count + count / 8);
+    } else if (pixels == ReshapedPixels::clear) {
+        clear();
     }
-    pixels_.resize(count);
+}
+
+void Bitmap::fitMemory() {
+    if (memory_.size() == pixelCount())
+        return;
+    memory_.resize(pixelCount());
+    memory_.shrink_to_fit();
 }
 
 std::vector<std::uint8_t> Bitmap::pngData() const {

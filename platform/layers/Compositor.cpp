@@ -33,9 +33,11 @@ void Compositor::setSize(CGSize size, CGFloat scale) {
     if (size == size_ && scale == scale_)
         return;
     size_ = size;
-    if (std::exchange(scale_, scale) != scale)
+    const bool rescales = std::exchange(scale_, scale) != scale;
+    if (rescales)
         painter_->cache().clear();
-    bitmap_->reshape(size, scale);
+    // A new size comes within a frame, which paints every pixel before any is shown; a new scale may be shown first.
+    bitmap_->reshape(size, scale, rescales ? ReshapedPixels::clear : ReshapedPixels::asTheyLie);
     damage_.clear();
     root_->setFrame({{}, bitmap_->isEmpty() ? CGSize{} : size});
     damage(bitmap_->bounds());

@@ -27,7 +27,8 @@ public:
     CGSize size() const { return size_; }
     CGFloat scale() const { return scale_; }
 
-    /// A change replaces the bitmap and damages all of it.
+    /// A change replaces the bitmap and damages all of it. Until the next repaint, a new size leaves the bitmap's
+    /// pixels as they lie in its memory.
     void setSize(CGSize size, CGFloat scale);
 
     /// Clear where no layer paints.

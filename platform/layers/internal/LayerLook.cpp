@@ -52,6 +52,11 @@ std::optional<CGShadow> LayerLook::shadow() const {
     return CGShadow{offset, 2 * std::clamp(shown_.shadowRadius(), 0.0, largestShadowRadius), *shown_.shadowColor()};
 }
 
+bool LayerLook::fillsBoundsOpaquely() const {
+    return hasBackground() && shown_.backgroundColor()->alpha >= 1 && shown_.opacity() >= 1 && !isRounded() &&
+           !layer_.mask() && shown_.bounds().isFinite();
+}
+
 bool LayerLook::castsOutlineOnly() const {
     return shown_.masksToBounds() && hasBackground() && shown_.backgroundColor()->alpha >= 1 && !layer_.mask();
 }

@@ -24,6 +24,9 @@ public:
     /// Without `shadowOpacity`.
     std::optional<CGShadow> shadow() const;
 
+    /// Whether the background alone covers the bounds in one opaque colour, whatever lay there before.
+    bool fillsBoundsOpaquely() const;
+
     /// Whether the shadow is that of the rounded bounds, whatever lies within them.
     bool castsOutlineOnly() const;
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <ranges>
 #include <span>
 #include <typeinfo>
 
@@ -27,14 +28,19 @@ struct Marks {
 };
 
 // Most pixels that a label leaves are clear, so the scan asks of whole stretches whether any pixel in them is marked,
-// eight at a time.
+// sixteen at a time, in pairs that the compiler reads straight from memory.
 bool isClear(std::span<const std::uint32_t> pixels) {
-    constexpr std::size_t stride = 8;
+    constexpr std::size_t stride = 16;
+    const auto pairAt = [&pixels](std::size_t index) {
+        std::uint64_t pair;
+        std::memcpy(&pair, pixels.data() + index, sizeof pair);
+        return pair;
+    };
     std::size_t index = 0;
     for (; index + stride <= pixels.size(); index += stride) {
-        std::uint64_t words[stride / 2];
-        std::memcpy(words, pixels.data() + index, sizeof words);
-        if ((words[0] | words[1] | words[2] | words[3]) != 0)
+        const std::uint64_t marks = pairAt(index) | pairAt(index + 2) | pairAt(index + 4) | pairAt(index + 6) |
+                                    pairAt(index + 8) | pairAt(index + 10) | pairAt(index + 12) | pairAt(index + 14);
+        if (marks != 0)
             return false;
     }
     return std::ranges::all_of(pixels.subspan(index), [](std::uint32_t pixel) { return pixel == 0; });
@@ -65,17 +71,26 @@ std::optional<Marks> marksOf(const Bitmap& bitmap) {
     return marks;
 }
 
+/// The rows of the marked part, from the top.
+template <class Pixels> auto markedRows(Pixels pixels, int bitmapWidth, const Marks& marks) {
+    const std::size_t width = std::size_t(marks.right - marks.left);
+    return std::views::iota(marks.top, marks.bottom) | std::views::transform([=](int row) {
+               return pixels.subspan(std::size_t(row) * std::size_t(bitmapWidth) + std::size_t(marks.left), width);
+           });
+}
+
 Ref<Bitmap> cutOut(const Bitmap& bitmap, const Marks& marks) {
-    const int width = marks.right - marks.left, height = marks.bottom - marks.top;
-    auto part = Bitmap::withPixelSize({width, height}, bitmap.scale());
-    const auto from = bitmap.pixels();
-    const auto to = part->pixels();
-    for (int row = 0; row < height; ++row) {
-        const std::size_t start =
-            std::size_t(marks.top + row) * std::size_t(bitmap.pixelWidth()) + std::size_t(marks.left);
-        std::ranges::copy(from.subspan(start, std::size_t(width)), to.begin() + std::ptrdiff_t(row) * width);
-    }
+    const int width = marks.right - marks.left;
+    auto part = Bitmap::withPixelSize({width, marks.bottom - marks.top}, bitmap.scale());
+    auto to = part->pixels().begin();
+    for (const auto line : markedRows(bitmap.pixels(), bitmap.pixelWidth(), marks))
+        to = std::ranges::copy(line, to).out;
     return part;
+}
+
+void clearMarks(Bitmap& bitmap, const Marks& marks) {
+    for (const auto line : markedRows(bitmap.pixels(), bitmap.pixelWidth(), marks))
+        std::ranges::fill(line, 0);
 }
 
 }  // namespace
@@ -174,23 +189,51 @@ void LayerPainter::drawContents(CALayer& layer) {
     std::optional<CATransaction::WithoutActions> atOnce;
     if (!before->wasDrawn)
         atOnce.emplace();
-    const Ref<Bitmap> bitmap = before->render([&](CGContext& context) { artistOf(layer)->draw(context); });
+    const Ref<Bitmap> bitmap = clearBitmap(before->pixelSize(), before->scale);
+    before->render(*bitmap, [&](CGContext& context) { artistOf(layer)->draw(context); });
 
-    if (Picture* picture = cache_.find(layer, Kind::contents)) {
-        // A label is often far wider than its text: only the marked part keeps its pixels.
-        const auto marks = marksOf(*bitmap);
-        picture->bitmap = marks ? bitmap : nullptr;
-        picture->partOffset = {};
-        picture->wholeSize.reset();
-        if (marks &&
-            (marks->right - marks->left < bitmap->pixelWidth() || marks->bottom - marks->top < bitmap->pixelHeight())) {
-            picture->bitmap = cutOut(*bitmap, *marks);
-            picture->partOffset = {marks->left, marks->top};
-            picture->wholeSize = bitmap->pixelSize();
-        }
-        picture->isStale = false;
-        picture->wasDrawn = true;
+    Picture* picture = cache_.find(layer, Kind::contents);
+    if (!picture)
+        return;
+    // A label is often far wider than its text: only the marked part keeps its pixels.
+    const auto marks = marksOf(*bitmap);
+    picture->bitmap = marks ? bitmap : nullptr;
+    picture->partOffset = {};
+    picture->wholeSize.reset();
+    if (!marks) {
+        spare_ = bitmap;
+    } else if (marks->right - marks->left < bitmap->pixelWidth() ||
+               marks->bottom - marks->top < bitmap->pixelHeight()) {
+        picture->bitmap = cutOut(*bitmap, *marks);
+        picture->partOffset = {marks->left, marks->top};
+        picture->wholeSize = bitmap->pixelSize();
+        clearMarks(*bitmap, *marks);
+        spare_ = bitmap;
+    } else {
+        // Kept whole, it holds no more than its pixels, whatever the spare held before.
+        bitmap->fitMemory();
     }
+    picture->isStale = false;
+    picture->wasDrawn = true;
+}
+
+// A drawing that draws contents in its turn finds no spare, and takes a new bitmap.
+Ref<Bitmap> LayerPainter::clearBitmap(PixelSize size, CGFloat scale) {
+    Ref<Bitmap> bitmap = std::exchange(spare_, nullptr);
+    if (!bitmap)
+        return Bitmap::withPixelSize(size, scale);
+    bitmap->reshape(size, scale, ReshapedPixels::asTheyLie);
+    return bitmap;
+}
+
+// The window's background most often hides all that lay in the damage.
+bool LayerPainter::hidesWhatLiesBeneath(const CGRect& rect) const {
+    if (steps_.empty())
+        return false;
+    const Step& root = steps_.front();
+    const bool isUpright = root.transform.b == 0 && root.transform.c == 0;
+    return !root.raster && !root.shadow && isUpright && root.look.fillsBoundsOpaquely() &&
+           root.transform.apply(root.look.shown().bounds()).contains(rect);
 }
 
 void LayerPainter::paint(Bitmap& target, const Region& damage) {
@@ -198,7 +241,8 @@ void LayerPainter::paint(Bitmap& target, const Region& damage) {
     for (const CGRect& rect : damage.rects()) {
         const CGContext::SavedState saved(context);
         context.clip(rect);
-        context.clear(rect);
+        if (!hidesWhatLiesBeneath(rect))
+            context.clear(rect);
         if (!steps_.empty())
             paintLayer(0, context);
     }

@@ -48,6 +48,8 @@ private:
     void planEffects(Step& step, Surroundings& around);
     void planContents(Step& step, const Surroundings& around);
     void drawContents(CALayer& layer);
+    Ref<Bitmap> clearBitmap(PixelSize size, CGFloat scale);
+    bool hidesWhatLiesBeneath(const CGRect& rect) const;
 
     void paintLayer(std::size_t index, CGContext& context);
     void paintWithShadow(std::size_t index, CGContext& context);
@@ -57,6 +59,9 @@ private:
     static void paintContents(const Step& step, CGContext& context);
 
     PictureCache cache_;
+    /// Clear, for the next contents to be drawn. Most of what a layer draws is clear, and clearing that part alone
+    /// costs less than clearing a new bitmap in full.
+    Ref<Bitmap> spare_;
     std::vector<Step> steps_;
     CGFloat scale_ = 1;
 };

@@ -64,17 +64,24 @@ void Picture::cover(const CGRect& newWhole, const CGRect& visible, CGFloat wante
     area = wanted.integral(scale).union_(wanted);
 }
 
+PixelSize Picture::pixelSize() const {
+    return {pixelsAlong(area.width(), scale), pixelsAlong(area.height(), scale)};
+}
+
 Ref<Bitmap> Picture::render(const std::function<void(CGContext&)>& paint) const {
+    auto result = Bitmap::withPixelSize(pixelSize(), scale);
+    render(*result, paint);
+    return result;
+}
+
+void Picture::render(Bitmap& bitmap, const std::function<void(CGContext&)>& paint) const {
     const CGRect target = area;
-    auto result =
-        Bitmap::withPixelSize({pixelsAlong(target.width(), scale), pixelsAlong(target.height(), scale)}, scale);
-    CGContext context(*result);
+    CGContext context(bitmap);
     if (isFlipped)
         context.concatenate({1, 0, 0, -1, -target.minX(), target.maxY()});
     else
         context.translateBy(-target.minX(), -target.minY());
     paint(context);
-    return result;
 }
 
 void Picture::draw(CGContext& context) const {

@@ -40,8 +40,14 @@ struct Picture {
     /// Chooses the area so that it holds all of `newWhole` that is `visible`, and turns stale if that is a change.
     void cover(const CGRect& newWhole, const CGRect& visible, CGFloat wantedScale);
 
+    /// The size of a bitmap of the area.
+    PixelSize pixelSize() const;
+
     /// A new bitmap of what `paint` draws in the area.
     Ref<Bitmap> render(const std::function<void(CGContext&)>& paint) const;
+
+    /// Draws the same into a clear bitmap of `pixelSize()` and `scale`.
+    void render(Bitmap& bitmap, const std::function<void(CGContext&)>& paint) const;
 
     void draw(CGContext& context) const;
 };

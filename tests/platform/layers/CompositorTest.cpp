@@ -113,6 +113,26 @@ TEST_P(CompositorTest, KeepsOnlyThePixelsAroundWhatALayerDrew) {
     EXPECT_EQ(artist.draws, 1);
 }
 
+// The marked part is found in stretches of pixels, and a mark must count wherever it falls among them.
+TEST_P(CompositorTest, KeepsAMarkOfOnePixelWhereverItFalls) {
+    Artist artist;
+    CGPoint dot;
+    const CGFloat pixel = 1 / GetParam();
+    artist.onDraw = [&](CALayer&, CGContext& context) {
+        context.setFillColor(red);
+        context.fill(CGRect{dot, {pixel, pixel}});
+        context.fill(CGRect{{40, 5}, {pixel, pixel}});
+    };
+    auto& strip = add({0, 0, 90, 10});
+    artist.adopt(strip);
+    for (const CGFloat y : {0.0, 5.0, 10 - pixel})
+        for (dot = {0, y}; dot.x < 90; dot.x += pixel) {
+            strip.setNeedsDisplay();
+            ASSERT_TRUE(shows(dot.x + pixel / 2, dot.y + pixel / 2, red)) << dot.x << ", " << dot.y;
+            ASSERT_TRUE(shows(40 + pixel / 2, 5 + pixel / 2, red)) << dot.x << ", " << dot.y;
+        }
+}
+
 TEST_P(CompositorTest, ContentsMayOverflowTheBoundsUnlessTheLayerMasksToThem) {
     Artist artist;
     CGColor color = red;
@@ -281,6 +301,64 @@ private:
     std::map<const CALayer*, int> inks_;
     std::vector<Ref<CALayer>> layers_;
 };
+
+/// Layers that follow the root's width and draw marks that follow their own, as labels do.
+struct StretchedScene {
+    StretchedScene(CALayer& root, std::optional<CGColor> background, CGFloat cornerRadius) {
+        root.setBackgroundColor(background);
+        root.setCornerRadius(cornerRadius);
+        artist.onDraw = [this](CALayer& layer, CGContext& context) {
+            const CGRect bounds = layer.bounds();
+            if (&layer == layers[0].get())
+                return;
+            context.setFillColor(&layer == layers[1].get() ? green : red);
+            context.fill(&layer == layers[1].get() ? bounds : CGRect{bounds.maxX() - 7.5, bounds.minY() + 3, 5, 4});
+        };
+        for (const CGRect& frame : {CGRect{50, 30, 40, 20}, {5, 30, 40, 20}, {5, 5, 90, 20}, {5, 55, 60, 40}}) {
+            const auto layer = make<CALayer>();
+            layer->setFrame(frame);
+            layer->setNeedsDisplayOnBoundsChange(true);
+            root.addSublayer(layer);
+            if (layers.size() > 1)
+                layer->setAutoresizingMask(CAAutoresizing::widthSizable);
+            artist.adopt(*layer);
+            layers.push_back(layer);
+        }
+    }
+
+    Artist artist;
+    std::vector<Ref<CALayer>> layers;
+};
+
+// The window's bitmap keeps its memory where that is enough, and so does the bitmap that contents are drawn into:
+// neither may show what was drawn in it before.
+TEST_P(CompositorTest, AResizedWindowShowsWhatANewOneOfItsSizeShows) {
+    struct Root {
+        std::optional<CGColor> background;
+        CGFloat cornerRadius;
+    };
+    for (const auto& [background, cornerRadius] :
+         {Root{green, 0}, Root{blue.withAlpha(0.5), 0}, Root{{}, 0}, Root{green, 12}}) {
+        compositor = make<Compositor>();
+        compositor->setSize({100, 100}, GetParam());
+        const StretchedScene scene(compositor->rootLayer(), background, cornerRadius);
+        for (const CGSize size :
+             {CGSize{130, 100}, {120, 100}, {90, 80}, {60, 40}, {100.5, 100}, {100, 100.25}, {300, 200}, {20, 20}}) {
+            SCOPED_TRACE(testing::Message() << size.width << " x " << size.height << ", corners " << cornerRadius
+                                            << ", alpha " << (background ? background->alpha : 0));
+            compositor->setSize(size, GetParam());
+            frame();
+            const auto fresh = make<Compositor>();
+            fresh->setSize(size, GetParam());
+            const StretchedScene again(fresh->rootLayer(), background, cornerRadius);
+            for (std::size_t index = 0; index < scene.layers.size(); ++index)
+                again.layers[index]->setFrame(scene.layers[index]->frame());
+            fresh->displayLayers();
+            fresh->repaint();
+            EXPECT_TRUE(compositor->bitmap().isEqual(fresh->bitmap()));
+        }
+    }
+}
 
 // Cairo samples a slanted edge in 15 rows or exactly, depending on what else the clip lets it see. Only scenes without
 // such edges can be held to rounding errors.
