@@ -89,8 +89,22 @@ void NRUKLabel::setShouldUseNSTextFieldSync(bool synchronizes) {
 }
 
 void NRUKLabel::setFrame(CGRect frame) {
+    const CGSize oldSize = this->frame().size;
     NSView::setFrame(frame);
-    invalidateSizeIfChanged();
+    if (!keepsMeasurement(oldSize))
+        invalidateSizeIfChanged();
+}
+
+// The measurement hangs on the frame only through its height and through the height that the text takes at its width,
+// so a label that moves, or grows wider without the text wrapping otherwise, is spared measuring its text again.
+bool NRUKLabel::keepsMeasurement(CGSize oldSize) const {
+    if (!isMeasured_ || owesInvalidation_ || needsUpdateContainer_)
+        return false;
+    const CGSize size = frame().size;
+    if (size == oldSize)
+        return true;
+    return size.height == oldSize.height &&
+           std::ceil(textHeight(size.width - 2 * lineFragmentPadding_)) == measurement_.textHeight;
 }
 
 // Only the first change after a layout is measured at once; whatever follows it waits for the next one.

@@ -227,6 +227,7 @@ private:
     void invalidateText();
     void discardBuiltText();
     void invalidateSizeIfChanged();
+    bool keepsMeasurement(CGSize oldSize) const;
     void synchronizeWithTextField() const;
     CGFloat textHeight(CGFloat width) const;
     const Measurement& measurement() const;
