@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace NuvriUIKit {
 namespace {
@@ -20,8 +21,14 @@ constexpr CGFloat largestWindowSide = 1e6;
 // Lengths that differ by less are the same length.
 constexpr CGFloat tolerance = 1e-5;
 
+// Without the processor's rounding instruction `std::floor` is a long sequence, and every edge of a resize goes
+// through here. Truncating a whole number of pixels gives the same, exactly, for any length short of 2^52.
 CGFloat nearestPixel(CGFloat length, CGFloat scale) {
-    return std::floor(length * scale + 0.5 + tolerance) / scale;
+    const CGFloat pixels = length * scale + 0.5 + tolerance;
+    if (!(std::abs(pixels) < 0x1p52))
+        return std::floor(pixels) / scale;
+    const auto whole = static_cast<std::int64_t>(pixels);
+    return static_cast<CGFloat>(whole - (pixels < static_cast<CGFloat>(whole) ? 1 : 0)) / scale;
 }
 
 bool isBaseline(NSLayoutAttribute attribute) {
