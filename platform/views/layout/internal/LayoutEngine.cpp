@@ -337,14 +337,6 @@ void LayoutEngine::solve() {
         schedule(*static_cast<ViewLayout*>(moved), LayoutNeed::placement);
 }
 
-// What no constraint speaks of stays as the frame has it.
-std::optional<CGFloat> LayoutEngine::solvedValue(const ViewLayout& layout, Dimension dimension) const {
-    const Quantity variable = layout.notes.variables[dimension];
-    if (variable == Quantity::none || !solver_.isConstrained(variable))
-        return std::nullopt;
-    return solver_.value(variable);
-}
-
 void LayoutEngine::placeScheduled() {
     while (const Ref view = unplaced_.pop())
         if (takeIfMine(*view, LayoutNeed::placement))
@@ -358,10 +350,11 @@ void LayoutEngine::place(ViewLayout& layout) {
             placeSubviews(layout.view);
         return;
     }
-    const CGRect frame = &layout == root_ ? solvedRootFrame() : solvedFrame(layout);
+    ViewLayout* parent = &layout == root_ ? nullptr : layout.parent();
+    const CGRect frame = parent ? solvedFrame(layout, *parent) : solvedRootFrame();
     if (frame == layout.view.frame())
         return;
-    if (ViewLayout* parent = layout.parent())
+    if (parent)
         schedule(*parent, LayoutNeed::layout);
     layout.notes.isBeingPlaced = true;
     layout.view.setFrame(frame);
@@ -369,27 +362,24 @@ void LayoutEngine::place(ViewLayout& layout) {
 }
 
 // Each edge goes to the pixel that is nearest in the window, so edges that meet in the solution meet on the screen.
-CGRect LayoutEngine::solvedFrame(ViewLayout& layout) {
-    const ViewLayout& parent = *layout.parent();
+CGRect LayoutEngine::solvedFrame(ViewLayout& layout, const ViewLayout& parent) {
     const PerAxis<float> oldResidue = layout.notes.residue;
+    const CGFloat scale = setting_.scale;
     CGRect frame = layout.view.frame();
-    for (const NSLayoutOrientation axis : axes) {
-        const bool isHorizontal = axis == NSLayoutOrientation::horizontal;
-        CGFloat& origin = isHorizontal ? frame.origin.x : frame.origin.y;
-        CGFloat& length = isHorizontal ? frame.size.width : frame.size.height;
-
+    const auto placeOn = [&](NSLayoutOrientation axis, CGFloat& origin, CGFloat& length, bool isBackwards) {
         const std::optional<CGFloat> position = solvedValue(layout, positionOn(axis));
         const CGFloat exactStart = position ? *position + parent.notes.residue[axis] : 0;
-        const CGFloat start = nearestPixel(exactStart, setting_.scale);
+        const CGFloat start = nearestPixel(exactStart, scale);
         layout.notes.residue[axis] = static_cast<float>(exactStart - start);
 
         if (const std::optional<CGFloat> size = solvedValue(layout, sizeOn(axis)))
-            length = std::max(0.0, nearestPixel(exactStart + *size, setting_.scale) - start);
-        if (position && runsBackwards(parent.view, axis, setting_.isRightToLeft))
-            origin = nearestPixel(lengthOn(axis, parent.view.frame().size) - start - length, setting_.scale);
-        else if (position)
-            origin = start;
-    }
+            length = std::max(0.0, nearestPixel(exactStart + *size, scale) - start);
+        if (position)
+            origin =
+                isBackwards ? nearestPixel(lengthOn(axis, parent.view.frame().size) - start - length, scale) : start;
+    };
+    placeOn(NSLayoutOrientation::horizontal, frame.origin.x, frame.size.width, setting_.isRightToLeft);
+    placeOn(NSLayoutOrientation::vertical, frame.origin.y, frame.size.height, !parent.view.isFlipped());
     if (layout.notes.residue != oldResidue)
         placeSubviews(layout.view);
     return frame;
