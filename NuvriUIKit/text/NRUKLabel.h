@@ -205,6 +205,12 @@ private:
         CGSize wrappedSize{};
         CGFloat syncLineSpacing{};
         CGFloat syncDrawOffset{};
+
+        /// Read from the text once it is built, for measuring and drawing ask them again and again.
+        CGFloat largestFontSize{};
+        bool hasAttachments = false;
+        bool wraps = false;
+        bool clips = false;
     };
 
     struct Measurement {
