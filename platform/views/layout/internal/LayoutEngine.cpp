@@ -82,10 +82,12 @@ void LayoutEngine::detach(ViewLayout& subtree) {
         detach(ViewLayout::of(*subview));
     for (Quantity& variable : notes.variables)
         retract(variable);
+    unplaced_.remove(subtree);
     notes = {};
 }
 
 void LayoutEngine::forget(ViewLayout& subtree) {
+    unplaced_.remove(subtree);
     subtree.notes = {};
     for (const auto& constraint : subtree.constraints)
         constraint->quantity_ = Quantity::none;
@@ -111,8 +113,8 @@ void LayoutEngine::schedule(ViewLayout& layout, LayoutNeeds needs) {
     const auto isNew = [&](LayoutNeeds kind) { return needs.intersects(kind) && !layout.needs.intersects(kind); };
     if (isNew(solverNeeds))
         changed_.push(&layout.view, 0);
-    if (isNew(LayoutNeed::placement))
-        unplaced_.push(&layout.view, layout.notes.depth);
+    if (isNew(LayoutNeed::placement) && layout.notes.engine == this)
+        unplaced_.push(layout);
     if (isNew(LayoutNeed::layout))
         awaitingLayout_.push(&layout.view, layout.notes.depth);
     layout.needs.insert(needs);
@@ -338,9 +340,11 @@ void LayoutEngine::solve() {
 }
 
 void LayoutEngine::placeScheduled() {
-    while (const Ref view = unplaced_.pop())
-        if (takeIfMine(*view, LayoutNeed::placement))
-            place(ViewLayout::of(*view));
+    while (ViewLayout* layout = unplaced_.pop()) {
+        const Ref keep = &layout->view;
+        if (layout->take(LayoutNeed::placement))
+            place(*layout);
+    }
 }
 
 void LayoutEngine::place(ViewLayout& layout) {

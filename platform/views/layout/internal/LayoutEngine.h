@@ -107,7 +107,7 @@ private:
 
     ViewQueue arrived_;
     ViewQueue changed_;
-    ViewQueue unplaced_;
+    PlacementQueue unplaced_;
     ViewQueue awaitingLayout_;
     bool isRunning_ = false;
 };
