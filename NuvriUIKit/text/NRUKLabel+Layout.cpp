@@ -81,7 +81,7 @@ void NRUKLabel::setBottomTextPadding(TextPadding padding) {
 bool NRUKLabel::useNSTextFieldSync() const {
     if (!shouldUseNSTextFieldSync_)
         return false;
-    return needsUpdateContainer_ ? !builder_.build().containsAttachments() : !shown_.hasAttachments;
+    return needsUpdateContainer_ ? !builder_.build().containsAttachments() : !shownTextHasAttachments_;
 }
 
 void NRUKLabel::setShouldUseNSTextFieldSync(bool synchronizes) {
@@ -128,14 +128,13 @@ void NRUKLabel::updateContainerLayout() const {
     if (!std::exchange(needsUpdateContainer_, false))
         return;
     shown_.text = builder_.build();
-    shown_.hasAttachments = shown_.text.containsAttachments();
+    shownTextHasAttachments_ = shown_.text.containsAttachments();
     if (useNSTextFieldSync())
         synchronizeWithTextField();
     shown_.unbrokenSize = shown_.text.size();
     shown_.wrappedSize = {};
-    shown_.largestFontSize = largestFontSize(shown_.text);
-    shown_.wraps = wraps(shown_.text);
-    shown_.clips = clips(shown_.text);
+    shownTextWraps_ = wraps(shown_.text);
+    shownTextClips_ = clips(shown_.text);
 }
 
 void NRUKLabel::synchronizeWithTextField() const {
@@ -149,7 +148,7 @@ void NRUKLabel::synchronizeWithTextField() const {
 }
 
 CGFloat NRUKLabel::textHeight(CGFloat width) const {
-    if (width <= 0 || width >= shown_.unbrokenSize.width || !shown_.wraps)
+    if (width <= 0 || width >= shown_.unbrokenSize.width || !shownTextWraps_)
         return shown_.unbrokenSize.height;
     if (shown_.wrappedSize.width != width)
         shown_.wrappedSize = {width, heightWithConstrainedWidth(shown_.text, width)};
@@ -229,9 +228,9 @@ void NRUKLabel::viewWillDraw() {
     NSView::viewWillDraw();
     const CGFloat top = textContainerOrigin().y;
     const Measurement& measured = measurement();
-    const CGFloat reach = inkReach * shown_.largestFontSize;
+    const CGFloat reach = inkReach * largestFontSize(shown_.text);
     const CGFloat shift = std::max({0.0, -top, top + measured.textHeight - bounds().height()});
-    const bool isCutAtSides = measured.intrinsicContentSize.width > bounds().width() && shown_.clips;
+    const bool isCutAtSides = measured.intrinsicContentSize.width > bounds().width() && shownTextClips_;
     const bool isCutBelow = std::min(measured.textHeight, measured.intrinsicContentSize.height) > bounds().height();
     layer().setContentsOverflow({isCutAtSides ? 0 : std::ceil(reach), isCutBelow ? 0 : std::ceil(reach + shift)});
 }
