@@ -79,7 +79,9 @@ void NRUKLabel::setBottomTextPadding(TextPadding padding) {
 }
 
 bool NRUKLabel::useNSTextFieldSync() const {
-    return shouldUseNSTextFieldSync_ && !builder_.build().containsAttachments();
+    if (!shouldUseNSTextFieldSync_)
+        return false;
+    return needsUpdateContainer_ ? !builder_.build().containsAttachments() : !shownTextHasAttachments_;
 }
 
 void NRUKLabel::setShouldUseNSTextFieldSync(bool synchronizes) {
@@ -89,8 +91,22 @@ void NRUKLabel::setShouldUseNSTextFieldSync(bool synchronizes) {
 }
 
 void NRUKLabel::setFrame(CGRect frame) {
+    const CGSize oldSize = this->frame().size;
     NSView::setFrame(frame);
-    invalidateSizeIfChanged();
+    if (!keepsMeasurement(oldSize))
+        invalidateSizeIfChanged();
+}
+
+// The measurement hangs on the frame only through its height and through the height that the text takes at its width,
+// so a label that moves, or grows wider without the text wrapping otherwise, is spared measuring its text again.
+bool NRUKLabel::keepsMeasurement(CGSize oldSize) const {
+    if (!isMeasured_ || owesInvalidation_ || needsUpdateContainer_)
+        return false;
+    const CGSize size = frame().size;
+    if (size == oldSize)
+        return true;
+    return size.height == oldSize.height &&
+           std::ceil(textHeight(size.width - 2 * lineFragmentPadding_)) == measurement_.textHeight;
 }
 
 // Only the first change after a layout is measured at once; whatever follows it waits for the next one.
@@ -112,10 +128,13 @@ void NRUKLabel::updateContainerLayout() const {
     if (!std::exchange(needsUpdateContainer_, false))
         return;
     shown_.text = builder_.build();
+    shownTextHasAttachments_ = shown_.text.containsAttachments();
     if (useNSTextFieldSync())
         synchronizeWithTextField();
     shown_.unbrokenSize = shown_.text.size();
     shown_.wrappedSize = {};
+    shownTextWraps_ = wraps(shown_.text);
+    shownTextClips_ = clips(shown_.text);
 }
 
 void NRUKLabel::synchronizeWithTextField() const {
@@ -129,7 +148,7 @@ void NRUKLabel::synchronizeWithTextField() const {
 }
 
 CGFloat NRUKLabel::textHeight(CGFloat width) const {
-    if (width <= 0 || width >= shown_.unbrokenSize.width || !wraps(shown_.text))
+    if (width <= 0 || width >= shown_.unbrokenSize.width || !shownTextWraps_)
         return shown_.unbrokenSize.height;
     if (shown_.wrappedSize.width != width)
         shown_.wrappedSize = {width, heightWithConstrainedWidth(shown_.text, width)};
@@ -211,7 +230,7 @@ void NRUKLabel::viewWillDraw() {
     const Measurement& measured = measurement();
     const CGFloat reach = inkReach * largestFontSize(shown_.text);
     const CGFloat shift = std::max({0.0, -top, top + measured.textHeight - bounds().height()});
-    const bool isCutAtSides = measured.intrinsicContentSize.width > bounds().width() && clips(shown_.text);
+    const bool isCutAtSides = measured.intrinsicContentSize.width > bounds().width() && shownTextClips_;
     const bool isCutBelow = std::min(measured.textHeight, measured.intrinsicContentSize.height) > bounds().height();
     layer().setContentsOverflow({isCutAtSides ? 0 : std::ceil(reach), isCutBelow ? 0 : std::ceil(reach + shift)});
 }

@@ -227,6 +227,7 @@ private:
     void invalidateText();
     void discardBuiltText();
     void invalidateSizeIfChanged();
+    bool keepsMeasurement(CGSize oldSize) const;
     void synchronizeWithTextField() const;
     CGFloat textHeight(CGFloat width) const;
     const Measurement& measurement() const;
@@ -247,11 +248,16 @@ private:
     NRUKLabelVerticalAlignment verticalAlignment_ = NRUKLabelVerticalAlignment::center;
     NRUKLabelDrawingOptions drawingOptions_;
     bool shouldUseNSTextFieldSync_ = defaultUseNSTextFieldSync();
+    mutable bool needsUpdateContainer_ = true;
 
     /// A setting has changed of which layout has not been told.
-    bool owesInvalidation_ = false;
-    mutable bool needsUpdateContainer_ = true;
-    mutable bool isMeasured_ = false;
+    bool owesInvalidation_ : 1 = false;
+    mutable bool isMeasured_ : 1 = false;
+    /// Read from the shown text once it is built, for measuring and drawing ask again and again. A long form has
+    /// many labels, so that these take no room of their own.
+    mutable bool shownTextHasAttachments_ : 1 = false;
+    mutable bool shownTextWraps_ : 1 = false;
+    mutable bool shownTextClips_ : 1 = false;
 };
 
 }  // namespace NuvriUIKit

@@ -126,6 +126,31 @@ TEST_F(LabelTest, GrowsToShowEveryLineAtTheWidthItGets) {
     EXPECT_EQ(label->frame().height(), 16);
 }
 
+// At a height of its own the label centres its lines, so that its baseline tells how many it has at each width.
+TEST_F(LabelTest, ABaselineFollowsTheLinesThatAWidthGivesAtAFixedHeight) {
+    label->setStringValue(sentence);
+    const auto width = showAtWidth(60);
+    label->heightAnchor().constraintEqualToConstant(200)->setActive(true);
+    const auto mark = make<NSView>();
+    mark->setTranslatesAutoresizingMaskIntoConstraints(false);
+    content().addSubview(mark);
+    content().addConstraints({mark->topAnchor().constraintEqualTo(label->firstBaselineAnchor()),
+                              mark->leadingAnchor().constraintEqualTo(content().leadingAnchor()),
+                              mark->widthAnchor().constraintEqualToConstant(1),
+                              mark->heightAnchor().constraintEqualToConstant(1)});
+    const auto baselineAt = [&](CGFloat points) {
+        width->setConstant(points);
+        ui.settle();
+        return content().frame().height() - mark->frame().maxY();
+    };
+    const CGFloat wrapped = baselineAt(60), wider = baselineAt(70), unwrapped = baselineAt(400);
+    EXPECT_LT(wrapped + 16, unwrapped);
+    EXPECT_EQ(baselineAt(420), unwrapped);
+    EXPECT_EQ(baselineAt(60), wrapped);
+    EXPECT_LE(wrapped, wider);
+    EXPECT_LE(wider, unwrapped);
+}
+
 TEST_F(LabelTest, MeasuringAgainShapesNothingEvenAfterOtherTextHasFilledTheCache) {
     label->setStringValue(sentence);
     label->setFrame({0, 0, 60, 200});

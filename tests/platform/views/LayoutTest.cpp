@@ -36,6 +36,19 @@ public:
     Callback<void()> onLayout;
 };
 
+/// Calls out once, the next time that its frame is set.
+class CallingView : public SizedView {
+public:
+    using SizedView::SizedView;
+    void setFrame(CGRect frame) override {
+        SizedView::setFrame(frame);
+        if (onFrame)
+            std::exchange(onFrame, {})();
+    }
+
+    Callback<void()> onFrame;
+};
+
 class LayoutTest : public UITest {
 protected:
     template <class View = SizedView, class... Arguments>
@@ -286,6 +299,29 @@ TEST_F(LayoutTest, LayoutMayLayOutAgainAndRearrangeTheTree) {
         text->setNeedsLayout();
         EXPECT_EQ(frameOf("text").size, (CGSize{50, 40}));
     }
+}
+
+// The view that goes is deeper, and so still waits to be placed; the one that comes may take its memory.
+TEST_F(LayoutTest, AViewThatGoesWhileWaitingToBePlacedIsPassedOverAndOneThatComesIsPlaced) {
+    const auto first = add<CallingView>(*root, "first", CGSize{10, 10});
+    const auto box = add(*root, "box");
+    add(*box, "gone", CGSize{10, 10});
+    add(*box, "last", CGSize{10, 10});
+    for (const auto* format : {"H:[first]|", "H:|[box]|", "V:|[box(50)]", "H:[gone][last]|"})
+        activate(format);
+    EXPECT_EQ(frameOf("last").minX(), 190);
+
+    first->onFrame = [&] {
+        views.at("gone")->removeFromSuperview();
+        views.erase("gone");
+        add(*box, "new", CGSize{10, 10});
+        activate("H:|-50-[new]");
+    };
+    root->setFrameSize({300, 100});
+    EXPECT_EQ(frameOf("first").minX(), 290);
+    EXPECT_EQ(frameOf("last").minX(), 290);
+    EXPECT_EQ(frameOf("new").minX(), 50);
+    EXPECT_EQ(box->subviews().size(), 2U);
 }
 
 TEST_F(LayoutTest, TheAnimatorMovesAConstantUntilItIsSetDirectly) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace NuvriUIKit {
 namespace {
@@ -20,8 +21,14 @@ constexpr CGFloat largestWindowSide = 1e6;
 // Lengths that differ by less are the same length.
 constexpr CGFloat tolerance = 1e-5;
 
+// Without the processor's rounding instruction `std::floor` is a long sequence, and every edge of a resize goes
+// through here. Truncating a whole number of pixels gives the same, exactly, for any length short of 2^52.
 CGFloat nearestPixel(CGFloat length, CGFloat scale) {
-    return std::floor(length * scale + 0.5 + tolerance) / scale;
+    const CGFloat pixels = length * scale + 0.5 + tolerance;
+    if (!(std::abs(pixels) < 0x1p52))
+        return std::floor(pixels) / scale;
+    const auto whole = static_cast<std::int64_t>(pixels);
+    return static_cast<CGFloat>(whole - (pixels < static_cast<CGFloat>(whole) ? 1 : 0)) / scale;
 }
 
 bool isBaseline(NSLayoutAttribute attribute) {
@@ -75,10 +82,12 @@ void LayoutEngine::detach(ViewLayout& subtree) {
         detach(ViewLayout::of(*subview));
     for (Quantity& variable : notes.variables)
         retract(variable);
+    unplaced_.remove(subtree);
     notes = {};
 }
 
 void LayoutEngine::forget(ViewLayout& subtree) {
+    unplaced_.remove(subtree);
     subtree.notes = {};
     for (const auto& constraint : subtree.constraints)
         constraint->quantity_ = Quantity::none;
@@ -104,8 +113,8 @@ void LayoutEngine::schedule(ViewLayout& layout, LayoutNeeds needs) {
     const auto isNew = [&](LayoutNeeds kind) { return needs.intersects(kind) && !layout.needs.intersects(kind); };
     if (isNew(solverNeeds))
         changed_.push(&layout.view, 0);
-    if (isNew(LayoutNeed::placement))
-        unplaced_.push(&layout.view, layout.notes.depth);
+    if (isNew(LayoutNeed::placement) && layout.notes.engine == this)
+        unplaced_.push(layout);
     if (isNew(LayoutNeed::layout))
         awaitingLayout_.push(&layout.view, layout.notes.depth);
     layout.needs.insert(needs);
@@ -330,18 +339,12 @@ void LayoutEngine::solve() {
         schedule(*static_cast<ViewLayout*>(moved), LayoutNeed::placement);
 }
 
-// What no constraint speaks of stays as the frame has it.
-std::optional<CGFloat> LayoutEngine::solvedValue(const ViewLayout& layout, Dimension dimension) const {
-    const Quantity variable = layout.notes.variables[dimension];
-    if (variable == Quantity::none || !solver_.isConstrained(variable))
-        return std::nullopt;
-    return solver_.value(variable);
-}
-
 void LayoutEngine::placeScheduled() {
-    while (const Ref view = unplaced_.pop())
-        if (takeIfMine(*view, LayoutNeed::placement))
-            place(ViewLayout::of(*view));
+    while (ViewLayout* layout = unplaced_.pop()) {
+        const Ref keep = &layout->view;
+        if (layout->take(LayoutNeed::placement))
+            place(*layout);
+    }
 }
 
 void LayoutEngine::place(ViewLayout& layout) {
@@ -351,10 +354,11 @@ void LayoutEngine::place(ViewLayout& layout) {
             placeSubviews(layout.view);
         return;
     }
-    const CGRect frame = &layout == root_ ? solvedRootFrame() : solvedFrame(layout);
+    ViewLayout* parent = &layout == root_ ? nullptr : layout.parent();
+    const CGRect frame = parent ? solvedFrame(layout, *parent) : solvedRootFrame();
     if (frame == layout.view.frame())
         return;
-    if (ViewLayout* parent = layout.parent())
+    if (parent)
         schedule(*parent, LayoutNeed::layout);
     layout.notes.isBeingPlaced = true;
     layout.view.setFrame(frame);
@@ -362,27 +366,24 @@ void LayoutEngine::place(ViewLayout& layout) {
 }
 
 // Each edge goes to the pixel that is nearest in the window, so edges that meet in the solution meet on the screen.
-CGRect LayoutEngine::solvedFrame(ViewLayout& layout) {
-    const ViewLayout& parent = *layout.parent();
+CGRect LayoutEngine::solvedFrame(ViewLayout& layout, const ViewLayout& parent) {
     const PerAxis<float> oldResidue = layout.notes.residue;
+    const CGFloat scale = setting_.scale;
     CGRect frame = layout.view.frame();
-    for (const NSLayoutOrientation axis : axes) {
-        const bool isHorizontal = axis == NSLayoutOrientation::horizontal;
-        CGFloat& origin = isHorizontal ? frame.origin.x : frame.origin.y;
-        CGFloat& length = isHorizontal ? frame.size.width : frame.size.height;
-
+    const auto placeOn = [&](NSLayoutOrientation axis, CGFloat& origin, CGFloat& length, bool isBackwards) {
         const std::optional<CGFloat> position = solvedValue(layout, positionOn(axis));
         const CGFloat exactStart = position ? *position + parent.notes.residue[axis] : 0;
-        const CGFloat start = nearestPixel(exactStart, setting_.scale);
+        const CGFloat start = nearestPixel(exactStart, scale);
         layout.notes.residue[axis] = static_cast<float>(exactStart - start);
 
         if (const std::optional<CGFloat> size = solvedValue(layout, sizeOn(axis)))
-            length = std::max(0.0, nearestPixel(exactStart + *size, setting_.scale) - start);
-        if (position && runsBackwards(parent.view, axis, setting_.isRightToLeft))
-            origin = nearestPixel(lengthOn(axis, parent.view.frame().size) - start - length, setting_.scale);
-        else if (position)
-            origin = start;
-    }
+            length = std::max(0.0, nearestPixel(exactStart + *size, scale) - start);
+        if (position)
+            origin =
+                isBackwards ? nearestPixel(lengthOn(axis, parent.view.frame().size) - start - length, scale) : start;
+    };
+    placeOn(NSLayoutOrientation::horizontal, frame.origin.x, frame.size.width, setting_.isRightToLeft);
+    placeOn(NSLayoutOrientation::vertical, frame.origin.y, frame.size.height, !parent.view.isFlipped());
     if (layout.notes.residue != oldResidue)
         placeSubviews(layout.view);
     return frame;

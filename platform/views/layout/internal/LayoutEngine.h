@@ -77,10 +77,16 @@ private:
     Quantity variable(ViewLayout& layout, Dimension dimension);
     void state(Quantity& constraint, const std::optional<Equation>& equation, std::uint64_t order = 0);
     void retract(Quantity& quantity);
-    std::optional<CGFloat> solvedValue(const ViewLayout& layout, Dimension dimension) const;
+    /// What no constraint speaks of stays as the frame has it.
+    std::optional<CGFloat> solvedValue(const ViewLayout& layout, Dimension dimension) const {
+        const Quantity variable = layout.notes.variables[dimension];
+        if (variable == Quantity::none || !solver_.isConstrained(variable))
+            return std::nullopt;
+        return solver_.value(variable);
+    }
 
     void place(ViewLayout& layout);
-    CGRect solvedFrame(ViewLayout& layout);
+    CGRect solvedFrame(ViewLayout& layout, const ViewLayout& parent);
     CGRect solvedRootFrame() const;
     void placeSubviews(const NSView& view);
     void placeScheduled();
@@ -101,7 +107,7 @@ private:
 
     ViewQueue arrived_;
     ViewQueue changed_;
-    ViewQueue unplaced_;
+    PlacementQueue unplaced_;
     ViewQueue awaitingLayout_;
     bool isRunning_ = false;
 };

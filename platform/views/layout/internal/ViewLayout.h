@@ -130,6 +130,8 @@ public:
         std::uint32_t isBeingPlaced : 1 = false;
         /// Someone set the frame of a subview that constraints place.
         std::uint32_t hasDisplacedSubview : 1 = false;
+        /// One past the view's place in its level of the engine's placement queue; 0 when it is not there.
+        std::uint32_t placementSlot = 0;
     } notes;
 
 private:
