@@ -303,6 +303,8 @@ private:
     bool descendantNeedsTrackingUpdate_ = false;
     bool isListedForTracking_ = false;
     bool subviewPlacesAreStale_ = false;
+    /// The appearance that the view last heard of.
+    NSAppearance knownAppearance_;
     /// Where the view stands among the subviews, while its superview's places are not stale.
     std::uint32_t placeInSuperview_ = 0;
     /// The subviews marked for a tracking update since the superview last went over them, in no order. The links hold
@@ -310,8 +312,6 @@ private:
     NSView* firstMarkedSubview_ = nullptr;
     NSView* previousMarkedSibling_ = nullptr;
     NSView* nextMarkedSibling_ = nullptr;
-    /// The appearance that the view last heard of.
-    NSAppearance knownAppearance_;
 };
 
 /// Calls a view's real setters once a frame. Setting the property directly ends that.
