@@ -435,39 +435,26 @@ void CALayer::listWithSuperlayer() {
     if (!superlayer_ || isListed_)
         return;
     isListed_ = true;
-    previousMarkedSibling_ = nullptr;
-    nextMarkedSibling_ = std::exchange(superlayer_->firstMarkedChild_, this);
-    if (nextMarkedSibling_)
-        nextMarkedSibling_->previousMarkedSibling_ = this;
+    linkMarked(&CALayer::marks_, *superlayer_, *this);
 }
 
 void CALayer::unlistFromSuperlayer() {
     if (!isListed_)
         return;
     isListed_ = false;
-    (previousMarkedSibling_ ? previousMarkedSibling_->nextMarkedSibling_ : superlayer_->firstMarkedChild_) =
-        nextMarkedSibling_;
-    if (nextMarkedSibling_)
-        nextMarkedSibling_->previousMarkedSibling_ = previousMarkedSibling_;
+    unlinkMarked(&CALayer::marks_, *superlayer_, *this);
 }
 
 void CALayer::forgetUnmarkedChildren() {
     // The links of a child that is no longer listed are left as they are, and set anew when it is listed again.
-    CALayer* kept = nullptr;
-    for (CALayer* child = std::exchange(firstMarkedChild_, nullptr); child;) {
-        CALayer* const next = child->nextMarkedSibling_;
-        if (child->needsCommit_ || child->treeNeedsDisplay_) {
-            child->previousMarkedSibling_ = nullptr;
-            child->nextMarkedSibling_ = kept;
-            if (kept)
-                kept->previousMarkedSibling_ = child;
-            kept = child;
-        } else {
+    for (CALayer* child = std::exchange(marks_.firstChild, nullptr); child;) {
+        CALayer* const next = child->marks_.next;
+        if (child->needsCommit_ || child->treeNeedsDisplay_)
+            linkMarked(&CALayer::marks_, *this, *child);
+        else
             child->isListed_ = false;
-        }
         child = next;
     }
-    firstMarkedChild_ = kept;
 }
 
 void CALayer::setNeedsRepaint() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/MarkedLinks.h"
 #include "platform/layers/Autoresizing.h"
 #include "platform/layers/CAValue.h"
 
@@ -282,12 +283,9 @@ private:
     /// Where the layer stands among the sublayers, while its superlayer's places are not stale.
     std::uint32_t place_ = 0;
     std::vector<Ref<CALayer>> sublayers_;
-    /// The children that are marked for display or commit, in no order, so that a frame goes straight to them among
-    /// many. A child is listed from its first mark until a commit finds it without one, and its links hold only while
-    /// it is listed.
-    CALayer* firstMarkedChild_ = nullptr;
-    CALayer* previousMarkedSibling_ = nullptr;
-    CALayer* nextMarkedSibling_ = nullptr;
+    /// The children that are marked for display or commit, and the layer's own place among those of its superlayer. A
+    /// child is listed from its first mark until a commit finds it without one.
+    MarkedLinks<CALayer> marks_;
     std::unique_ptr<Extras> extras_;
     CALayerDelegate* delegate_ = nullptr;
     CGRect bounds_;

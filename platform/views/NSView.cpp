@@ -400,19 +400,13 @@ void NSView::setNeedsTrackingUpdate() {
 void NSView::listTrackingMark() {
     if (!superview_ || std::exchange(isListedForTracking_, true))
         return;
-    previousMarkedSibling_ = nullptr;
-    nextMarkedSibling_ = std::exchange(superview_->firstMarkedSubview_, this);
-    if (nextMarkedSibling_)
-        nextMarkedSibling_->previousMarkedSibling_ = this;
+    linkMarked(&NSView::trackingMarks_, *superview_, *this);
 }
 
 void NSView::unlistTrackingMark() {
     if (!std::exchange(isListedForTracking_, false))
         return;
-    (previousMarkedSibling_ ? previousMarkedSibling_->nextMarkedSibling_ : superview_->firstMarkedSubview_) =
-        nextMarkedSibling_;
-    if (nextMarkedSibling_)
-        nextMarkedSibling_->previousMarkedSibling_ = previousMarkedSibling_;
+    unlinkMarked(&NSView::trackingMarks_, *superview_, *this);
 }
 
 void NSView::forgetTrackedPlaces() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Callback.h"
+#include "platform/core/MarkedLinks.h"
 #include "platform/core/NSAppearance.h"
 #include "platform/layers/CALayer.h"
 #include "platform/views/NSResponder.h"
@@ -307,11 +308,9 @@ private:
     NSAppearance knownAppearance_;
     /// Where the view stands among the subviews, while its superview's places are not stale.
     std::uint32_t placeInSuperview_ = 0;
-    /// The subviews marked for a tracking update since the superview last went over them, in no order. The links hold
-    /// only while the view is listed.
-    NSView* firstMarkedSubview_ = nullptr;
-    NSView* previousMarkedSibling_ = nullptr;
-    NSView* nextMarkedSibling_ = nullptr;
+    /// The subviews marked for a tracking update since the view last went over them, and the view's own place among
+    /// those of its superview.
+    MarkedLinks<NSView> trackingMarks_;
 };
 
 /// Calls a view's real setters once a frame. Setting the property directly ends that.

@@ -24,7 +24,7 @@ bool DamageCollector::collect(CALayer& layer) {
                                  if (collect(child))
                                      mayHaveGrownOrShrunk = true;
                              });
-    if (layer.firstMarkedChild_)
+    if (layer.marks_.firstChild)
         layer.forgetUnmarkedChildren();
 
     const LayerLook look(layer);

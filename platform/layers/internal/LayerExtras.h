@@ -61,11 +61,12 @@ template <class Visit> void CALayer::forEachChild(Visit visit) const {
 template <class IsMarked, class Visit> void CALayer::forEachMarkedChild(IsMarked isMarked, Visit visit) {
     CALayer* only = nullptr;
     std::size_t count = 0;
-    for (CALayer* child = firstMarkedChild_; child; child = child->nextMarkedSibling_)
-        if (isMarked(*child)) {
-            only = child;
+    forEachLinked(&CALayer::marks_, *this, [&](CALayer& child) {
+        if (isMarked(child)) {
+            only = &child;
             ++count;
         }
+    });
     if (count <= 1) {
         if (only)
             visit(*only);
@@ -80,9 +81,10 @@ template <class IsMarked, class Visit> void CALayer::forEachMarkedChild(IsMarked
     }
     std::vector<CALayer*> marked;
     marked.reserve(count);
-    for (CALayer* child = firstMarkedChild_; child; child = child->nextMarkedSibling_)
-        if (isMarked(*child))
-            marked.push_back(child);
+    forEachLinked(&CALayer::marks_, *this, [&](CALayer& child) {
+        if (isMarked(child))
+            marked.push_back(&child);
+    });
     sortByPlace(marked);
     for (CALayer* child : marked)
         visit(*child);

@@ -147,22 +147,21 @@ std::vector<Ref<NSView>> PointerRouter::takeMarkedSubviews(NSView& view, bool in
     std::vector<Ref<NSView>> marked;
     if (inOrder) {
         std::size_t count = 0;
-        for (NSView* subview = view.firstMarkedSubview_; subview; subview = subview->nextMarkedSibling_)
-            count += isMarked(*subview);
+        forEachLinked(&NSView::trackingMarks_, view, [&](NSView& subview) { count += isMarked(subview); });
         if (count > 1 && count * 4 >= view.subviews_.size()) {
             for (const auto& subview : view.subviews_)
                 if (subview->isListedForTracking_ && isMarked(*subview))
                     marked.push_back(subview);
             inOrder = false;
         } else {
-            for (NSView* subview = view.firstMarkedSubview_; subview; subview = subview->nextMarkedSibling_)
-                if (isMarked(*subview))
-                    marked.emplace_back(subview);
+            forEachLinked(&NSView::trackingMarks_, view, [&](NSView& subview) {
+                if (isMarked(subview))
+                    marked.emplace_back(&subview);
+            });
         }
     }
-    for (NSView* subview = std::exchange(view.firstMarkedSubview_, nullptr); subview;
-         subview = subview->nextMarkedSibling_)
-        subview->isListedForTracking_ = false;
+    forEachLinked(&NSView::trackingMarks_, view, [](NSView& subview) { subview.isListedForTracking_ = false; });
+    view.trackingMarks_.firstChild = nullptr;
     if (!inOrder || marked.size() < 2)
         return marked;
     // Places are counted again only when subviews came or went since they were last put in order.
