@@ -1,6 +1,7 @@
 #include "platform/solver/Force.h"
 
 #include "platform/solver/Quantity.h"
+#include "platform/solver/SmallBlocks.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -54,7 +55,7 @@ Force& Force::operator=(const Force& other) {
 
 void Force::release() {
     if (!isInline())
-        ::operator delete(amounts_, blockSize(capacity_));
+        SmallBlocks::give(amounts_, blockSize(capacity_));
 }
 
 void Force::clear() {
@@ -82,7 +83,7 @@ void Force::insert(std::uint32_t index, Component component) {
     if (isInline() || size_ == capacity_) {
         // Most forces that leave their place settle at three components.
         const std::uint32_t capacity = std::max<std::uint32_t>(count + count / 2 + 1, 3);
-        auto* const amounts = static_cast<double*>(::operator new(blockSize(capacity)));
+        auto* const amounts = static_cast<double*>(SmallBlocks::take(blockSize(capacity)));
         auto* const priorities = reinterpret_cast<float*>(amounts + capacity);
         for (std::uint32_t each = 0; each < count; ++each) {
             const auto [priority, amount] = (*this)[each];

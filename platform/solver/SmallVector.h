@@ -10,7 +10,7 @@ namespace NuvriUIKit {
 
 /// A vector of plain values that keeps its first few in place. Layout holds several short lists for every constraint,
 /// which as `std::vector`s would be most of its memory.
-template <class T, std::uint32_t inlineCapacity> class SmallVector {
+template <class T, std::uint32_t inlineCapacity, class Allocator = std::allocator<T>> class SmallVector {
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
@@ -42,7 +42,7 @@ public:
     void reserve(std::size_t capacity) {
         if (capacity <= capacity_)
             return;
-        T* const storage = std::allocator<T>().allocate(capacity);
+        T* const storage = Allocator().allocate(capacity);
         std::uninitialized_copy(begin(), end(), storage);
         release();
         heap_ = storage;
@@ -83,7 +83,7 @@ private:
 
     void release() {
         if (!isInline())
-            std::allocator<T>().deallocate(heap_, capacity_);
+            Allocator().deallocate(heap_, capacity_);
     }
 
     union {

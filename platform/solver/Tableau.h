@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/solver/Quantity.h"
+#include "platform/solver/SmallBlocks.h"
 #include "platform/solver/SmallVector.h"
 
 #include <cstddef>
@@ -92,8 +93,8 @@ public:
 
 private:
     struct Cell {
-        SmallVector<Input, 0> formula;
-        SmallVector<Quantity, 2> users;
+        SmallVector<Input, 0, SmallBlockAllocator<Input>> formula;
+        SmallVector<Quantity, 2, SmallBlockAllocator<Quantity>> users;
         double value = 0;
         /// Where the quantity stands in `visits_`, if it does.
         std::uint32_t visit = 0;

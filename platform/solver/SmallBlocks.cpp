@@ -1,0 +1,77 @@
+#include "platform/solver/SmallBlocks.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace NuvriUIKit {
+
+struct SmallBlocks::Page {
+    static constexpr std::size_t size = 16 * 1024;
+
+    Page* next;
+    alignas(std::max_align_t) std::byte bytes[size - sizeof(std::max_align_t)];
+};
+
+namespace {
+
+// The pool outlives the thread's other objects, which may give blocks back as they go, and leaves with the last block.
+thread_local SmallBlocks* pool = nullptr;
+
+}  // namespace
+
+class SmallBlocksReaper {
+public:
+    ~SmallBlocksReaper() {
+        if (pool && pool->inUse_ == 0) {
+            delete pool;
+            pool = nullptr;
+        }
+    }
+};
+
+SmallBlocks& SmallBlocks::local() {
+    thread_local SmallBlocksReaper reaper;
+    if (!pool)
+        pool = new SmallBlocks;
+    return *pool;
+}
+
+SmallBlocks::~SmallBlocks() {
+    while (pages_)
+        delete std::exchange(pages_, pages_->next);
+}
+
+void* SmallBlocks::takeSmall(std::size_t bytes) {
+    ++inUse_;
+    FreeBlock*& head = free_[classOf(bytes)];
+    if (FreeBlock* const block = head) {
+        head = block->next;
+        return block;
+    }
+    return carve((classOf(bytes) + 1) * granule);
+}
+
+void SmallBlocks::giveSmall(void* block, std::size_t bytes) noexcept {
+    --inUse_;
+    FreeBlock*& head = free_[classOf(bytes)];
+    head = ::new (block) FreeBlock{head};
+}
+
+// What is left of a page when a block no longer fits goes to the free lists of the sizes that it can still hold.
+void* SmallBlocks::carve(std::size_t size) {
+    if (std::size_t(end_ - unused_) < size) {
+        while (std::size_t(end_ - unused_) >= granule) {
+            const std::size_t piece = std::min(std::size_t(end_ - unused_), largest) / granule * granule;
+            FreeBlock*& head = free_[classOf(piece)];
+            head = ::new (unused_) FreeBlock{head};
+            unused_ += piece;
+        }
+        auto* const page = new Page;
+        page->next = std::exchange(pages_, page);
+        unused_ = page->bytes;
+        end_ = page->bytes + sizeof page->bytes;
+    }
+    return std::exchange(unused_, unused_ + size);
+}
+
+}  // namespace NuvriUIKit
