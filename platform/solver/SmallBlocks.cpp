@@ -14,8 +14,15 @@ struct SmallBlocks::Page {
 
 namespace {
 
+// The address sanitizer sees each block come and go only where the general allocator hands them out.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool isPooling = false;
+#else
+constexpr bool isPooling = true;
+#endif
+
 // The pool outlives the thread's other objects, which may give blocks back as they go, and leaves with the last block.
-thread_local SmallBlocks* pool = nullptr;
+[[gnu::tls_model("initial-exec")]] thread_local SmallBlocks* pool = nullptr;
 
 }  // namespace
 
@@ -29,11 +36,24 @@ public:
     }
 };
 
-SmallBlocks& SmallBlocks::local() {
+[[gnu::noinline]] SmallBlocks& SmallBlocks::local() {
     thread_local SmallBlocksReaper reaper;
     if (!pool)
         pool = new SmallBlocks;
     return *pool;
+}
+
+void* SmallBlocks::take(std::size_t bytes) {
+    if (bytes > largest || !isPooling)
+        return ::operator new(bytes);
+    return (pool ? *pool : local()).takeSmall(bytes);
+}
+
+void SmallBlocks::give(void* block, std::size_t bytes) noexcept {
+    if (bytes > largest || !isPooling)
+        ::operator delete(block, bytes);
+    else
+        (pool ? *pool : local()).giveSmall(block, bytes);
 }
 
 SmallBlocks::~SmallBlocks() {

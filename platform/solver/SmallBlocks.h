@@ -14,26 +14,13 @@ public:
     /// Larger blocks come from the general allocator.
     static constexpr std::size_t largest = 256;
 
-    static void* take(std::size_t bytes) {
-        return bytes <= largest && isPooling ? local().takeSmall(bytes) : ::operator new(bytes);
-    }
-    static void give(void* block, std::size_t bytes) noexcept {
-        if (bytes <= largest && isPooling)
-            local().giveSmall(block, bytes);
-        else
-            ::operator delete(block, bytes);
-    }
+    static void* take(std::size_t bytes);
+    static void give(void* block, std::size_t bytes) noexcept;
 
     SmallBlocks(const SmallBlocks&) = delete;
     SmallBlocks& operator=(const SmallBlocks&) = delete;
 
 private:
-    // The address sanitizer sees each block come and go only where the general allocator hands them out.
-#if defined(__SANITIZE_ADDRESS__)
-    static constexpr bool isPooling = false;
-#else
-    static constexpr bool isPooling = true;
-#endif
     static constexpr std::size_t granule = 8;
     static constexpr std::size_t classCount = largest / granule;
 
@@ -46,9 +33,7 @@ private:
     ~SmallBlocks();
 
     static SmallBlocks& local();
-    static std::size_t classOf(std::size_t bytes) {
-        return (bytes + granule - 1) / granule - 1;
-    }
+    static std::size_t classOf(std::size_t bytes) { return (bytes + granule - 1) / granule - 1; }
 
     void* takeSmall(std::size_t bytes);
     void giveSmall(void* block, std::size_t bytes) noexcept;
