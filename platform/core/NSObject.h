@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/SmallBlocks.h"
+
 #include <atomic>
 #include <concepts>
 #include <cstddef>
@@ -25,6 +27,9 @@ struct WeakLink {
 
     void retain() noexcept { references.fetch_add(1, std::memory_order_relaxed); }
     void release() noexcept;
+
+    static void* operator new(std::size_t size) { return SmallBlocks::take(size); }
+    static void operator delete(void* link, std::size_t size) noexcept { SmallBlocks::give(link, size); }
 };
 
 }  // namespace detail
@@ -42,6 +47,10 @@ public:
 
     /// Sent to each object of an interface file once all of them are made, placed and connected.
     virtual void awakeFromNib() {}
+
+    /// Objects come from small blocks, as most are made and dropped by the hundred with the views of a window.
+    static void* operator new(std::size_t size) { return SmallBlocks::take(size); }
+    static void operator delete(void* object, std::size_t size) noexcept { SmallBlocks::give(object, size); }
 
     /// How many objects exist in the process, so that a test can tell that a scene was freed whole.
     static std::size_t liveObjectCount() noexcept;

@@ -1,7 +1,7 @@
 #include "platform/solver/Force.h"
 
+#include "platform/core/SmallBlocks.h"
 #include "platform/solver/Quantity.h"
-#include "platform/solver/SmallBlocks.h"
 
 #include <algorithm>
 #include <cstddef>

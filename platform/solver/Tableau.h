@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/core/SmallBlocks.h"
 #include "platform/solver/Quantity.h"
-#include "platform/solver/SmallBlocks.h"
 #include "platform/solver/SmallVector.h"
 
 #include <cstddef>

@@ -1,6 +1,8 @@
-#include "platform/solver/SmallBlocks.h"
+#include "platform/core/SmallBlocks.h"
 
 #include <algorithm>
+#include <mutex>
+#include <new>
 #include <utility>
 
 namespace NuvriUIKit {
@@ -14,34 +16,28 @@ struct SmallBlocks::Page {
 
 namespace {
 
-// The address sanitizer sees each block come and go only where the general allocator hands them out.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool isPooling = false;
 #else
 constexpr bool isPooling = true;
 #endif
 
-// The pool outlives the thread's other objects, which may give blocks back as they go, and leaves with the last block.
 [[gnu::tls_model("initial-exec")]] thread_local SmallBlocks* pool = nullptr;
+
+std::mutex waitingLock;
+SmallBlocks* waiting = nullptr;
 
 }  // namespace
 
-class SmallBlocksReaper {
+/// Hands its thread's pool on to the pools that wait, when the thread ends.
+class SmallBlocksKeeper {
 public:
-    ~SmallBlocksReaper() {
-        if (pool && pool->inUse_ == 0) {
-            delete pool;
-            pool = nullptr;
-        }
+    ~SmallBlocksKeeper() {
+        SmallBlocks* const mine = std::exchange(pool, nullptr);
+        const std::lock_guard lock(waitingLock);
+        mine->nextWaiting_ = std::exchange(waiting, mine);
     }
 };
-
-[[gnu::noinline]] SmallBlocks& SmallBlocks::local() {
-    thread_local SmallBlocksReaper reaper;
-    if (!pool)
-        pool = new SmallBlocks;
-    return *pool;
-}
 
 void* SmallBlocks::take(std::size_t bytes) {
     if (bytes > largest || !isPooling)
@@ -56,13 +52,20 @@ void SmallBlocks::give(void* block, std::size_t bytes) noexcept {
         (pool ? *pool : local()).giveSmall(block, bytes);
 }
 
-SmallBlocks::~SmallBlocks() {
-    while (pages_)
-        delete std::exchange(pages_, pages_->next);
+[[gnu::noinline]] SmallBlocks& SmallBlocks::local() {
+    {
+        const std::lock_guard lock(waitingLock);
+        if (waiting)
+            pool = std::exchange(waiting, waiting->nextWaiting_);
+    }
+    if (!pool)
+        pool = new SmallBlocks;
+    // Objects of the thread's own that go after the keeper take a pool again, which then stays with the thread.
+    thread_local SmallBlocksKeeper keeper;
+    return *pool;
 }
 
 void* SmallBlocks::takeSmall(std::size_t bytes) {
-    ++inUse_;
     FreeBlock*& head = free_[classOf(bytes)];
     if (FreeBlock* const block = head) {
         head = block->next;
@@ -72,7 +75,6 @@ void* SmallBlocks::takeSmall(std::size_t bytes) {
 }
 
 void SmallBlocks::giveSmall(void* block, std::size_t bytes) noexcept {
-    --inUse_;
     FreeBlock*& head = free_[classOf(bytes)];
     head = ::new (block) FreeBlock{head};
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include <cstddef>
-#include <new>
 
 namespace NuvriUIKit {
 
-/// Hands out the small blocks that the solver's formulas, lists of users and forces keep, from pages of its own, one
-/// pool to a thread. Layout makes and drops hundreds of them for each row of a form, and the general allocator would
-/// spend more on each than the solver spends on what it holds, besides a header for every one. A block that is given
-/// back is kept for the next of its size; the pages go back only when the thread ends with none of them in use.
+/// Hands out small blocks from pages of its own, with a free list for each size. Layout makes and drops hundreds of
+/// objects, formulas and forces for each row of a form, and the general allocator would spend more on each than on
+/// what it holds, besides a header for every one.
+///
+/// Each thread takes from a pool of its own, without locking. A block may be given back on any thread: it joins that
+/// thread's free list. Pages are never given back, so no block can outlive its memory; the pool of a thread that ends
+/// waits for the next thread to start. Under the address sanitizer every block comes from the general allocator, so
+/// that it sees each one come and go.
 class SmallBlocks {
 public:
     /// Larger blocks come from the general allocator.
@@ -30,7 +33,7 @@ private:
     struct Page;
 
     SmallBlocks() = default;
-    ~SmallBlocks();
+    ~SmallBlocks() = delete;
 
     static SmallBlocks& local();
     static std::size_t classOf(std::size_t bytes) { return (bytes + granule - 1) / granule - 1; }
@@ -43,12 +46,13 @@ private:
     Page* pages_ = nullptr;
     std::byte* unused_ = nullptr;
     std::byte* end_ = nullptr;
-    std::size_t inUse_ = 0;
+    /// Among the pools that wait for a thread.
+    SmallBlocks* nextWaiting_ = nullptr;
 
-    friend class SmallBlocksReaper;
+    friend class SmallBlocksKeeper;
 };
 
-/// An allocator for `SmallVector` that takes its blocks from the thread's `SmallBlocks`.
+/// An allocator for `SmallVector` that takes its blocks from `SmallBlocks`.
 template <class T> struct SmallBlockAllocator {
     using value_type = T;
 
