@@ -110,6 +110,9 @@ void LayoutEngine::restart() {
 }
 
 void LayoutEngine::schedule(ViewLayout& layout, LayoutNeeds needs) {
+    // While views are placed, most of them ask again for what their superview already waits for.
+    if (isRunning_ && layout.needs.contains(needs))
+        return;
     const auto isNew = [&](LayoutNeeds kind) { return needs.intersects(kind) && !layout.needs.intersects(kind); };
     if (isNew(solverNeeds))
         changed_.push(&layout.view, 0);
