@@ -340,12 +340,58 @@ constexpr hb_codepoint_t space = 0x20;
 /// comes out as it would alone, with the space between, and the glyphs that may reach through a space to the next word.
 struct WordBoundaries {
     bool areKept = false;
+
+    /// The space is moved in pairs by the glyph after it, and the glyph before it is moved by the space, so that each
+    /// word must be shaped with the space that follows it, and each space with the word that follows it.
+    bool spaceKernsInPairs = false;
     GlyphSet reachAcross = makeGlyphSet();
 };
 
 bool hasTable(hb_face_t* face, hb_tag_t tag) {
     const Handle<hb_blob_t, hb_blob_destroy> table(hb_face_reference_table(face, tag));
     return hb_blob_get_length(table.get()) > 0;
+}
+
+/// Whether a lookup of the positioning table only moves the first glyph of each pair that it finds, by which glyph
+/// comes next: the pair adjustments that kerning uses. Then a glyph depends on the one after it alone. A value for the
+/// second glyph would also make the shaper skip that glyph as the first of the next pair, which ties each pair to the
+/// one before. HarfBuzz collects the glyphs of a lookup but does not tell its kind, which its header in the table does.
+bool adjustsFirstOfPairsOnly(hb_face_t* face, unsigned lookup) {
+    const Handle<hb_blob_t, hb_blob_destroy> table(hb_face_reference_table(face, HB_OT_TAG_GPOS));
+    unsigned size = 0;
+    const auto* const bytes = reinterpret_cast<const std::uint8_t*>(hb_blob_get_data(table.get(), &size));
+    const auto read16 = [&](std::size_t at) -> std::optional<std::size_t> {
+        if (at + 2 > size)
+            return {};
+        return std::size_t(bytes[at]) << 8 | bytes[at + 1];
+    };
+    const auto read32 = [&](std::size_t at) -> std::optional<std::size_t> {
+        const auto high = read16(at), low = read16(at + 2);
+        if (!high || !low)
+            return {};
+        return *high << 16 | *low;
+    };
+
+    constexpr std::size_t pairAdjustment = 2, extension = 9;
+    const auto lookups = read16(8);
+    if (!lookups || read16(*lookups).value_or(0) <= lookup)
+        return false;
+    const std::size_t start = *lookups + read16(*lookups + 2 + 2 * std::size_t(lookup)).value_or(size);
+    const auto kind = read16(start), subtableCount = read16(start + 4);
+    if (!kind || !subtableCount || (*kind != pairAdjustment && *kind != extension) || *subtableCount == 0)
+        return false;
+    for (std::size_t index = 0; index < *subtableCount; ++index) {
+        std::size_t subtable = start + read16(start + 6 + 2 * index).value_or(size);
+        if (*kind == extension) {
+            if (read16(subtable + 2) != pairAdjustment)
+                return false;
+            subtable += read32(subtable + 4).value_or(size);
+        }
+        const auto format = read16(subtable), secondValue = read16(subtable + 6);
+        if ((format != 1 && format != 2) || secondValue != 0)
+            return false;
+    }
+    return true;
 }
 
 /// The lookups that no feature names, which only other lookups call upon.
@@ -423,8 +469,12 @@ WordBoundaries findWordBoundaries(hb_font_t* font, const hb_segment_properties_t
                                                output.get());
             const bool takesSpace = hb_set_has(input.get(), spaceGlyph) || hb_set_has(output.get(), spaceGlyph);
             // A called lookup works only where its caller's input is, so only its own context may hold a space.
-            if (takesSpace && hb_set_has(applied.get(), lookup))
-                return boundaries;
+            if (takesSpace && hb_set_has(applied.get(), lookup)) {
+                if (table != HB_OT_TAG_GPOS || !adjustsFirstOfPairsOnly(face, lookup))
+                    return boundaries;
+                boundaries.spaceKernsInPairs = true;
+                continue;
+            }
             if (takesSpace || hb_set_has(before.get(), spaceGlyph) || hb_set_has(after.get(), spaceGlyph))
                 hb_set_union(boundaries.reachAcross.get(), input.get());
             if (table == HB_OT_TAG_GSUB)
@@ -495,22 +545,36 @@ bool standsAlone(char32_t codePoint) {
            !(codePoint >= 0xFF9E && codePoint <= 0xFF9F);
 }
 
+/// How an item may be put together from pieces shaped alone: not at all, from its words and spaces, or from each word
+/// with the space after it and each space with the word after it, keeping the glyphs of the word or of the space.
+enum class WordSplit { none, apart, withNextSpace };
+
+/// Whether the shaper takes the item's glyphs in the order of the text, as it does in a script's own direction. In the
+/// other, and for the digits of a script that reads from right to left, it turns them around, and a glyph's pairs lie
+/// the other way.
+bool isShapedInOrder(const hb_segment_properties_t& properties) {
+    const hb_direction_t own = hb_script_get_horizontal_direction(properties.script);
+    return own == HB_DIRECTION_INVALID || own == properties.direction;
+}
+
 /// Whether the item comes out the same shaped a word at a time: it has a space to split at and stands between spaces
-/// or the ends of the text, so that no word sees more of its neighbours than a space; its face keeps words apart; and
-/// each of its characters maps to a glyph of the face, the mirrored one too, that reaches across no space.
-bool splitsAtSpaces(const PangoItem& item, std::string_view text) {
+/// or the ends of the text, so that no word sees more of its neighbours than a space; its face keeps words apart, or
+/// moves only the glyph before a space and the space itself by what comes next; and each of its characters maps to a
+/// glyph of the face, the mirrored one too, that reaches across no space.
+WordSplit wordSplitOf(const PangoItem& item, std::string_view text) {
     const std::string_view bytes = text.substr(std::size_t(item.offset), std::size_t(item.length));
     if (!item.analysis.font || item.analysis.gravity != PANGO_GRAVITY_SOUTH || item.analysis.extra_attrs ||
         bytes.find(' ') == std::string_view::npos || bytes.find_first_not_of(' ') == std::string_view::npos)
-        return false;
+        return WordSplit::none;
     if ((item.offset > 0 && text[std::size_t(item.offset) - 1] != ' ') ||
         (std::size_t(item.offset + item.length) < text.size() && text[std::size_t(item.offset + item.length)] != ' '))
-        return false;
+        return WordSplit::none;
 
     hb_font_t* font = pango_font_get_hb_font(item.analysis.font);
-    const WordBoundaries& boundaries = wordBoundariesOf(font, propertiesOf(item.analysis));
-    if (!boundaries.areKept)
-        return false;
+    const hb_segment_properties_t properties = propertiesOf(item.analysis);
+    const WordBoundaries& boundaries = wordBoundariesOf(font, properties);
+    if (!boundaries.areKept || (boundaries.spaceKernsInPairs && !isShapedInOrder(properties)))
+        return WordSplit::none;
     for (std::size_t byte = 0; byte < bytes.size();) {
         const char32_t codePoint = unicode::nextCodePoint(bytes, byte);
         if (codePoint == space)
@@ -519,12 +583,12 @@ bool splitsAtSpaces(const PangoItem& item, std::string_view text) {
         hb_codepoint_t glyph = 0;
         if (!standsAlone(codePoint) || !hb_font_get_nominal_glyph(font, codePoint, &glyph) ||
             hb_set_has(boundaries.reachAcross.get(), glyph))
-            return false;
+            return WordSplit::none;
         if (g_unichar_get_mirror_char(gunichar(codePoint), &mirrored) &&
             hb_font_get_nominal_glyph(font, mirrored, &glyph) && hb_set_has(boundaries.reachAcross.get(), glyph))
-            return false;
+            return WordSplit::none;
     }
-    return true;
+    return boundaries.spaceKernsInPairs ? WordSplit::withNextSpace : WordSplit::apart;
 }
 
 /// Appends a piece of an item, shaped alone, to the glyphs, with its clusters counted from where it starts in the item.
@@ -546,14 +610,15 @@ public:
         return cache;
     }
 
-    void append(const PangoItem& item, std::string_view word, PangoShapeFlags flags, PangoGlyphString* glyphs,
-                int start) {
+    /// Appends the glyphs of the start of the text, up to the byte `shownBytes`, shaped with the rest of it.
+    void append(const PangoItem& item, std::string_view word, std::size_t shownBytes, PangoShapeFlags flags,
+                PangoGlyphString* glyphs, int start) {
         key_.clear();
         appendBytes(key_, item.analysis.font, item.analysis.script, item.analysis.language, item.analysis.level % 2,
-                    flags);
+                    flags, std::uint32_t(shownBytes));
         key_ += word;
         if (key_.size() > Slot::longestKey)
-            return shapeAlone(item, word, flags, glyphs, start);
+            return shapeAlone(item, word, shownBytes, flags, glyphs, start);
 
         const std::size_t pair = std::hash<std::string>{}(key_) % (slots_.size() / 2);
         Slot* const choices[] = {&slots_[2 * pair], &slots_[2 * pair + 1]};
@@ -569,7 +634,7 @@ public:
         }
 
         const int first = glyphs->num_glyphs;
-        shapeAlone(item, word, flags, glyphs, start);
+        shapeAlone(item, word, shownBytes, flags, glyphs, start);
         const auto count = std::size_t(glyphs->num_glyphs - first);
         if (count > Slot::mostGlyphs)
             return;
@@ -598,7 +663,7 @@ private:
         bool isRecent = false;
     };
 
-    static void shapeAlone(const PangoItem& item, std::string_view word, PangoShapeFlags flags,
+    static void shapeAlone(const PangoItem& item, std::string_view word, std::size_t shownBytes, PangoShapeFlags flags,
                            PangoGlyphString* glyphs, int start) {
         PangoItem alone = item;
         alone.offset = 0;
@@ -606,8 +671,18 @@ private:
         alone.num_chars = int(g_utf8_strlen(word.data(), gssize(word.size())));
         const Handle<PangoGlyphString, pango_glyph_string_free> shaped(pango_glyph_string_new());
         pango_shape_item(&alone, word.data(), int(word.size()), nullptr, shaped.get(), flags);
-        const auto count = std::size_t(shaped->num_glyphs);
-        appendGlyphs(glyphs, std::span(shaped->glyphs, count), std::span(shaped->log_clusters, count), start);
+        // The rest of the text is a space of its own cluster, at one end or the other as the glyphs show.
+        std::span<const PangoGlyphInfo> shown(shaped->glyphs, std::size_t(shaped->num_glyphs));
+        std::span<const int> clusters(shaped->log_clusters, shown.size());
+        while (!clusters.empty() && std::size_t(clusters.front()) >= shownBytes) {
+            shown = shown.subspan(1);
+            clusters = clusters.subspan(1);
+        }
+        while (!clusters.empty() && std::size_t(clusters.back()) >= shownBytes) {
+            shown = shown.first(shown.size() - 1);
+            clusters = clusters.first(clusters.size() - 1);
+        }
+        appendGlyphs(glyphs, shown, clusters, start);
     }
 
     std::vector<Slot> slots_ = std::vector<Slot>(wordSlotCount);
@@ -616,21 +691,34 @@ private:
 
 std::size_t itemsByWords = 0;
 
-/// The item's glyphs put together from its words and spaces, each shaped alone, in the order that they show.
-void shapeByWords(const PangoItem& item, std::string_view text, PangoShapeFlags flags, PangoGlyphString* glyphs) {
+/// The item's glyphs put together from its pieces, each shaped alone, in the order that they show. A piece is a word or
+/// a space, or where the space kerns, a space with the word after it; then each is shaped with the space after it, if
+/// any, which moves the piece's last glyph as it does in the whole item.
+void shapeByWords(const PangoItem& item, std::string_view text, WordSplit split, PangoShapeFlags flags,
+                  PangoGlyphString* glyphs) {
     const std::string_view bytes = text.substr(std::size_t(item.offset), std::size_t(item.length));
-    std::vector<std::string_view> pieces;
+    const bool withNextSpace = split == WordSplit::withNextSpace;
+    struct Piece {
+        std::size_t start, end;
+    };
+    std::vector<Piece> pieces;
     for (std::size_t start = 0; start < bytes.size();) {
-        const std::size_t end = bytes[start] == ' ' ? start + 1 : std::min(bytes.find(' ', start), bytes.size());
-        pieces.push_back(bytes.substr(start, end - start));
+        const bool isSpace = bytes[start] == ' ';
+        const bool takesWord = isSpace && withNextSpace && start + 1 < bytes.size() && bytes[start + 1] != ' ';
+        const std::size_t end =
+            isSpace && !takesWord ? start + 1 : std::min(bytes.find(' ', start + (isSpace ? 1 : 0)), bytes.size());
+        pieces.push_back({start, end});
         start = end;
     }
     if (item.analysis.level % 2 == 1)
         std::ranges::reverse(pieces);
 
     pango_glyph_string_set_size(glyphs, 0);
-    for (const std::string_view piece : pieces)
-        WordCache::shared().append(item, piece, flags, glyphs, int(piece.data() - bytes.data()));
+    for (const Piece piece : pieces) {
+        const std::size_t end = withNextSpace ? std::min(piece.end + 1, bytes.size()) : piece.end;
+        WordCache::shared().append(item, bytes.substr(piece.start, end - piece.start), piece.end - piece.start, flags,
+                                   glyphs, int(piece.start));
+    }
     ++itemsByWords;
 }
 
@@ -660,8 +748,8 @@ std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const Pa
         PangoGlyphItem& run = runs.emplace_back();
         run.item = item;
         run.glyphs = pango_glyph_string_new();
-        if (byWords && splitsAtSpaces(*item, bytes))
-            shapeByWords(*item, bytes, flags, run.glyphs);
+        if (const WordSplit split = byWords ? wordSplitOf(*item, bytes) : WordSplit::none; split != WordSplit::none)
+            shapeByWords(*item, bytes, split, flags, run.glyphs);
         else
             pango_shape_item(item, bytes.data(), length, nullptr, run.glyphs, flags);
     }

@@ -76,6 +76,7 @@ std::vector<Case> cases(const Style& style) {
         {"digits and punctuation by spaces", "1, 2 ; 3. (4) [5] - 6 \u2013 7 x 8 = 9: 10 @ 11 & 12 ! ?"},
         {"digits by a fraction slash", "1 1\u20442 and 3 4\u20445"},
         {"letters that kern to a space", "T Y V W A L . , f j"},
+        {"kerned before spaces", "end.  next, then\u2026 last. ,"},
         {"hebrew words", "\u05E9\u05DC\u05D5\u05DD \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD (\u05D0) 12"},
         {"arabic words", "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643 \u0628\u0643 \u0644\u0627 \u0661\u0662"},
         {"a mark after a space", "a \u0301b c\u0308 d"},
@@ -143,7 +144,12 @@ TEST(ShaperTest, SplitsAtSpacesOnlyWhereNoLookupReachesAcross) {
     EXPECT_EQ(itemsByWordsIn("Inter-Regular", "A (B)"), 0);
     EXPECT_EQ(itemsByWordsIn("Inter-Regular", "1 1\u20442"), 0);
     EXPECT_EQ(itemsByWordsIn("Inter-Regular", "a \u0301b"), 0);
-    EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", "Open 123"), 0);
+
+    // Pairs with a space in them, shaped with the space after each word and the word after each space.
+    EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", "Open 123"), 1);
+    EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", " T  Y. "), 1);
+    EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", "Open 123", true), 1);
+    EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", "2 x 3"), 0);
 
     // Words that read from right to left, the Arabic ones joined within each word.
     EXPECT_EQ(itemsByWordsIn("NotoSansHebrew-Regular", "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD", true), 1);
