@@ -345,6 +345,10 @@ struct WordBoundaries {
     /// word must be shaped with the space that follows it, and each space with the word that follows it.
     bool spaceKernsInPairs = false;
     GlyphSet reachAcross = makeGlyphSet();
+
+    /// Whether each ASCII character may stand in a word, once asked: most words are made of them.
+    enum class Answer : std::uint8_t { unknown, fits, reachesAcross };
+    std::array<Answer, 128> asciiAnswers{};
 };
 
 bool hasTable(hb_face_t* face, hb_tag_t tag) {
@@ -505,7 +509,7 @@ hb_segment_properties_t propertiesOf(const PangoAnalysis& analysis) {
 }
 
 /// Found once for each face, script, direction and language; a window shows few.
-const WordBoundaries& wordBoundariesOf(hb_font_t* font, const hb_segment_properties_t& properties) {
+WordBoundaries& wordBoundariesOf(hb_font_t* font, const hb_segment_properties_t& properties) {
     struct Known {
         Handle<hb_face_t, hb_face_destroy> face;
         hb_segment_properties_t properties;
@@ -545,6 +549,27 @@ bool standsAlone(char32_t codePoint) {
            !(codePoint >= 0xFF9E && codePoint <= 0xFF9F);
 }
 
+/// Whether a character maps to a glyph of the face that reaches across no space, and its mirror image too, and shapes
+/// alone. The face maps characters to glyphs by itself, whatever the size.
+bool fitsInWord(hb_font_t* font, WordBoundaries& boundaries, char32_t codePoint) {
+    using enum WordBoundaries::Answer;
+    const auto find = [&] {
+        gunichar mirrored = 0;
+        hb_codepoint_t glyph = 0;
+        if (!standsAlone(codePoint) || !hb_font_get_nominal_glyph(font, codePoint, &glyph) ||
+            hb_set_has(boundaries.reachAcross.get(), glyph))
+            return false;
+        return !(g_unichar_get_mirror_char(gunichar(codePoint), &mirrored) &&
+                 hb_font_get_nominal_glyph(font, mirrored, &glyph) && hb_set_has(boundaries.reachAcross.get(), glyph));
+    };
+    if (codePoint >= boundaries.asciiAnswers.size())
+        return find();
+    WordBoundaries::Answer& answer = boundaries.asciiAnswers[codePoint];
+    if (answer == unknown)
+        answer = find() ? fits : reachesAcross;
+    return answer == fits;
+}
+
 /// How an item may be put together from pieces shaped alone: not at all, from its words and spaces, or from each word
 /// with the space after it and each space with the word after it, keeping the glyphs of the word or of the space.
 enum class WordSplit { none, apart, withNextSpace };
@@ -572,20 +597,12 @@ WordSplit wordSplitOf(const PangoItem& item, std::string_view text) {
 
     hb_font_t* font = pango_font_get_hb_font(item.analysis.font);
     const hb_segment_properties_t properties = propertiesOf(item.analysis);
-    const WordBoundaries& boundaries = wordBoundariesOf(font, properties);
+    WordBoundaries& boundaries = wordBoundariesOf(font, properties);
     if (!boundaries.areKept || (boundaries.spaceKernsInPairs && !isShapedInOrder(properties)))
         return WordSplit::none;
     for (std::size_t byte = 0; byte < bytes.size();) {
         const char32_t codePoint = unicode::nextCodePoint(bytes, byte);
-        if (codePoint == space)
-            continue;
-        gunichar mirrored = 0;
-        hb_codepoint_t glyph = 0;
-        if (!standsAlone(codePoint) || !hb_font_get_nominal_glyph(font, codePoint, &glyph) ||
-            hb_set_has(boundaries.reachAcross.get(), glyph))
-            return WordSplit::none;
-        if (g_unichar_get_mirror_char(gunichar(codePoint), &mirrored) &&
-            hb_font_get_nominal_glyph(font, mirrored, &glyph) && hb_set_has(boundaries.reachAcross.get(), glyph))
+        if (codePoint != space && !fitsInWord(font, boundaries, codePoint))
             return WordSplit::none;
     }
     return boundaries.spaceKernsInPairs ? WordSplit::withNextSpace : WordSplit::apart;

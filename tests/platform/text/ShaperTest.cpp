@@ -92,8 +92,8 @@ TEST(ShaperTest, OneLineComesOutAsThroughAWholeLayout) {
     FontCatalogue& fonts = FontCatalogue::shared();
     const FontFace& regular = fonts.systemFace();
     std::vector<Style> styles{{&regular, 13}, {&fonts.faceWithTraits(regular, NSFontTrait::bold), 17.5}};
-    for (const char* name : {"Inter-Regular", "Inter-SemiBold", "Inter-Light", "Inter-Thin", "NotoSansHebrew-Regular",
-                             "NotoSansArabic-Regular", "HiraginoSans-W4"}) {
+    for (const char* name : {"Inter-Regular", "Inter-SemiBold", "Inter-Light", "Inter-Thin", "NotoSans-Regular",
+                             "NotoSansHebrew-Regular", "NotoSansArabic-Regular", "HiraginoSans-W4"}) {
         if (const FontFace* face = fonts.faceNamed(name))
             styles.push_back({face, 11});
     }
@@ -150,6 +150,12 @@ TEST(ShaperTest, SplitsAtSpacesOnlyWhereNoLookupReachesAcross) {
     EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", " T  Y. "), 1);
     EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", "Open 123", true), 1);
     EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", "2 x 3"), 0);
+
+    // Each face answers for its own glyphs, whichever face was asked first: Noto's x reaches across no space.
+    if (FontCatalogue::shared().faceNamed("NotoSans-Regular")) {
+        EXPECT_EQ(itemsByWordsIn("NotoSans-Regular", "2 x 3"), 1);
+        EXPECT_EQ(itemsByWordsIn("Inter-Regular", "2 x 3"), 0);
+    }
 
     // Words that read from right to left, the Arabic ones joined within each word.
     EXPECT_EQ(itemsByWordsIn("NotoSansHebrew-Regular", "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD", true), 1);
