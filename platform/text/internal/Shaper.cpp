@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <limits>
 #include <optional>
 #include <span>
@@ -739,6 +740,88 @@ void shapeByWords(const PangoItem& item, std::string_view text, WordSplit split,
     ++itemsByWords;
 }
 
+std::size_t itemsFoundBefore = 0;
+
+/// The items of a plain line of printable ASCII in a left-to-right paragraph, found from what Pango found for others.
+/// Pango gives such a line one item of level 0, with the script of its letters or none, and the font that the style's
+/// fonts give its characters other than the space, which chooses none. Which font that is, is learnt character by
+/// character from the lines that Pango itemized; a line with a character not yet seen in one font is itemized anew.
+class AsciiItems {
+public:
+    static AsciiItems& shared() {
+        static auto& items = *new AsciiItems;
+        return items;
+    }
+
+    /// The items that Pango finds, or none where the line's one item is found as before and given in `alone`, which
+    /// holds no reference of its own to its font: this keeps one.
+    GList* itemize(PangoContext* context, const ShapingRequest::Style& style, std::string_view text, PangoItem& alone) {
+        const bool isAscii = pango_context_get_base_dir(context) == PANGO_DIRECTION_LTR &&
+                             text.find_first_not_of(' ') != std::string_view::npos &&
+                             std::ranges::all_of(text, [](char each) { return each >= ' ' && each <= '~'; });
+        const bool hasLetters = std::ranges::any_of(text, [](char each) { return g_ascii_isalpha(each); });
+        Known* const known = isAscii ? &knownFor(style, hasLetters) : nullptr;
+        const auto isKnown = [&](char each) { return each == ' ' || known->characters[std::size_t(each)]; };
+        if (known && known->item && std::ranges::all_of(text, isKnown)) {
+            alone = *known->item;
+            alone.offset = 0;
+            alone.length = alone.num_chars = int(text.size());
+            ++itemsFoundBefore;
+            return nullptr;
+        }
+        GList* const items = pango_itemize_with_base_dir(context, pango_context_get_base_dir(context), text.data(), 0,
+                                                         int(text.size()), fontAttributes(style), nullptr);
+        if (known)
+            learn(*known, items, text);
+        return items;
+    }
+
+private:
+    struct Known {
+        const FontFace* face{};
+        CGFloat size{};
+        bool hasLetters{};
+        unsigned generation{};
+        Handle<PangoItem, pango_item_free> item{};
+        std::bitset<128> characters{};
+    };
+
+    Known& knownFor(const ShapingRequest::Style& style, bool hasLetters) {
+        const unsigned generation = FontCatalogue::shared().generation();
+        const auto found = std::ranges::find_if(known_, [&](const Known& each) {
+            return each.face == style.face && each.size == style.size && each.hasLetters == hasLetters &&
+                   each.generation == generation;
+        });
+        if (found != known_.end())
+            return *found;
+        Known& slot = known_[next_];
+        next_ = (next_ + 1) % known_.size();
+        return slot = {style.face, style.size, hasLetters, generation};
+    }
+
+    static bool isAlike(const PangoAnalysis& one, const PangoAnalysis& other) {
+        return one.font == other.font && one.level == other.level && one.gravity == other.gravity &&
+               one.flags == other.flags && one.script == other.script && one.language == other.language &&
+               !one.extra_attrs && !other.extra_attrs;
+    }
+
+    static void learn(Known& known, GList* items, std::string_view text) {
+        auto* const item = items && !items->next ? static_cast<PangoItem*>(items->data) : nullptr;
+        if (!item || item->offset != 0 || std::size_t(item->length) != text.size() || item->analysis.level != 0 ||
+            item->analysis.extra_attrs || !item->analysis.font)
+            return;
+        if (!known.item || !isAlike(known.item->analysis, item->analysis)) {
+            known.item.reset(pango_item_copy(item));
+            known.characters.reset();
+        }
+        for (const char each : text)
+            known.characters.set(std::size_t(each));
+    }
+
+    std::array<Known, 8> known_{};
+    std::size_t next_ = 0;
+};
+
 /// What a layout does for a plain line, less the work that only paragraphs need: it finds no breaks, measures no
 /// extents and keeps no lines. The items are found with the layout's font attributes, then shaped and ordered as the
 /// layout would, so the glyphs and their places come out the same. The shaper reads the breaks only to add a hyphen or
@@ -747,10 +830,12 @@ std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const Pa
     const std::string& bytes = text.text();
     const auto length = int(bytes.size());
     PangoContext* context = FontCatalogue::shared().context(request.isRightToLeft);
-    const Handle<GList, freeItems> items(
-        pango_itemize_with_base_dir(context, pango_context_get_base_dir(context), bytes.data(), 0, length,
-                                    fontAttributes(text.spans().front().style), nullptr));
-    for (const GList* each = items.get(); each; each = each->next) {
+    PangoItem alone{};
+    GList single{.data = &alone, .next = nullptr, .prev = nullptr};
+    const Handle<GList, freeItems> found(
+        AsciiItems::shared().itemize(context, text.spans().front().style, bytes, alone));
+    GList* const items = found ? found.get() : &single;
+    for (const GList* each = items; each; each = each->next) {
         if (asksForFeatures(static_cast<const PangoItem*>(each->data)->analysis.font))
             return {};
     }
@@ -760,7 +845,7 @@ std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const Pa
     const PangoShapeFlags flags =
         pango_context_get_round_glyph_positions(context) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
     std::vector<PangoGlyphItem> runs;
-    for (GList* each = items.get(); each; each = each->next) {
+    for (GList* each = items; each; each = each->next) {
         auto* item = static_cast<PangoItem*>(each->data);
         PangoGlyphItem& run = runs.emplace_back();
         run.item = item;
@@ -772,7 +857,7 @@ std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const Pa
     }
 
     if (runs.size() > 1) {
-        const Handle<GList, g_list_free> visual(pango_reorder_items(items.get()));
+        const Handle<GList, g_list_free> visual(pango_reorder_items(items));
         std::size_t index = 0;
         for (const GList* each = visual.get(); each; each = each->next, ++index) {
             const auto place = std::ranges::find(runs, each->data, &PangoGlyphItem::item);
@@ -864,6 +949,10 @@ std::size_t shapedTextCount() {
 
 std::size_t itemsShapedByWords() {
     return itemsByWords;
+}
+
+std::size_t itemsFoundAsBefore() {
+    return itemsFoundBefore;
 }
 
 }  // namespace NuvriUIKit

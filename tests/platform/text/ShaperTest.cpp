@@ -162,5 +162,38 @@ TEST(ShaperTest, SplitsAtSpacesOnlyWhereNoLookupReachesAcross) {
     EXPECT_EQ(itemsByWordsIn("NotoSansArabic-Regular", "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643", true), 1);
 }
 
+// A line of ASCII takes its item from the lines before it once each of its characters was seen in that item's font, and
+// is itemized anew otherwise: in another face or size, with a character not yet seen, or with letters where the lines
+// before had none.
+TEST(ShaperTest, TakesTheItemOfAsciiFromWhatEarlierLinesWereFound) {
+    FontCatalogue& fonts = FontCatalogue::shared();
+    const FontFace* regular = fonts.faceNamed("Inter-Regular");
+    const FontFace* semibold = fonts.faceNamed("Inter-SemiBold");
+    ASSERT_TRUE(regular && semibold);
+    struct Line {
+        const FontFace* face;
+        CGFloat size;
+        std::string text;
+        bool isFoundAsBefore;
+    };
+    const std::vector<Line> lines{
+        {regular, 12.5, "Setting 1024", false}, {regular, 12.5, "Sitting 4201", true},
+        {regular, 12.5, " Gets 12 ", false},    {regular, 12.5, "tie 1", true},
+        {regular, 12.5, "4 - 2", false},        {regular, 12.5, "42 - 2", true},
+        {regular, 12.5, "1 - 2", false},        {regular, 12.5, "set 4 - 2", false},
+        {regular, 12.5, "(1) [a]. ", false},    {regular, 12.5, "]. Set (2 [4]) -", true},
+        {regular, 9.5, "Setting 1024", false},  {semibold, 12.5, "Setting 1024", false},
+        {regular, 12.5, "Setting 2041", true},
+    };
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.text + " at " + std::to_string(line.size) + " in " + line.face->name);
+        const ShapingRequest request{.text = line.text, .spans = {{{line.face, line.size}, line.text.size()}}};
+        const std::size_t before = itemsFoundAsBefore();
+        const std::string quickest = describe(shapeAnew(request));
+        EXPECT_EQ(itemsFoundAsBefore() - before, line.isFoundAsBefore ? 1 : 0);
+        EXPECT_EQ(quickest, describe(shapeAnew(request, ShapingPath::throughLayout)));
+    }
+}
+
 }  // namespace
 }  // namespace NuvriUIKit
