@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <limits>
 #include <optional>
 #include <span>
@@ -340,12 +341,62 @@ constexpr hb_codepoint_t space = 0x20;
 /// comes out as it would alone, with the space between, and the glyphs that may reach through a space to the next word.
 struct WordBoundaries {
     bool areKept = false;
+
+    /// The space is moved in pairs by the glyph after it, and the glyph before it is moved by the space, so that each
+    /// word must be shaped with the space that follows it, and each space with the word that follows it.
+    bool spaceKernsInPairs = false;
     GlyphSet reachAcross = makeGlyphSet();
+
+    /// Whether each ASCII character may stand in a word, once asked: most words are made of them.
+    enum class Answer : std::uint8_t { unknown, fits, reachesAcross };
+    std::array<Answer, 128> asciiAnswers{};
 };
 
 bool hasTable(hb_face_t* face, hb_tag_t tag) {
     const Handle<hb_blob_t, hb_blob_destroy> table(hb_face_reference_table(face, tag));
     return hb_blob_get_length(table.get()) > 0;
+}
+
+/// Whether a lookup of the positioning table only moves the first glyph of each pair that it finds, by which glyph
+/// comes next: the pair adjustments that kerning uses. Then a glyph depends on the one after it alone. A value for the
+/// second glyph would also make the shaper skip that glyph as the first of the next pair, which ties each pair to the
+/// one before. HarfBuzz collects the glyphs of a lookup but does not tell its kind, which its header in the table does.
+bool adjustsFirstOfPairsOnly(hb_face_t* face, unsigned lookup) {
+    const Handle<hb_blob_t, hb_blob_destroy> table(hb_face_reference_table(face, HB_OT_TAG_GPOS));
+    unsigned size = 0;
+    const auto* const bytes = reinterpret_cast<const std::uint8_t*>(hb_blob_get_data(table.get(), &size));
+    const auto read16 = [&](std::size_t at) -> std::optional<std::size_t> {
+        if (at + 2 > size)
+            return {};
+        return std::size_t(bytes[at]) << 8 | bytes[at + 1];
+    };
+    const auto read32 = [&](std::size_t at) -> std::optional<std::size_t> {
+        const auto high = read16(at), low = read16(at + 2);
+        if (!high || !low)
+            return {};
+        return *high << 16 | *low;
+    };
+
+    constexpr std::size_t pairAdjustment = 2, extension = 9;
+    const auto lookups = read16(8);
+    if (!lookups || read16(*lookups).value_or(0) <= lookup)
+        return false;
+    const std::size_t start = *lookups + read16(*lookups + 2 + 2 * std::size_t(lookup)).value_or(size);
+    const auto kind = read16(start), subtableCount = read16(start + 4);
+    if (!kind || !subtableCount || (*kind != pairAdjustment && *kind != extension) || *subtableCount == 0)
+        return false;
+    for (std::size_t index = 0; index < *subtableCount; ++index) {
+        std::size_t subtable = start + read16(start + 6 + 2 * index).value_or(size);
+        if (*kind == extension) {
+            if (read16(subtable + 2) != pairAdjustment)
+                return false;
+            subtable += read32(subtable + 4).value_or(size);
+        }
+        const auto format = read16(subtable), secondValue = read16(subtable + 6);
+        if ((format != 1 && format != 2) || secondValue != 0)
+            return false;
+    }
+    return true;
 }
 
 /// The lookups that no feature names, which only other lookups call upon.
@@ -423,8 +474,12 @@ WordBoundaries findWordBoundaries(hb_font_t* font, const hb_segment_properties_t
                                                output.get());
             const bool takesSpace = hb_set_has(input.get(), spaceGlyph) || hb_set_has(output.get(), spaceGlyph);
             // A called lookup works only where its caller's input is, so only its own context may hold a space.
-            if (takesSpace && hb_set_has(applied.get(), lookup))
-                return boundaries;
+            if (takesSpace && hb_set_has(applied.get(), lookup)) {
+                if (table != HB_OT_TAG_GPOS || !adjustsFirstOfPairsOnly(face, lookup))
+                    return boundaries;
+                boundaries.spaceKernsInPairs = true;
+                continue;
+            }
             if (takesSpace || hb_set_has(before.get(), spaceGlyph) || hb_set_has(after.get(), spaceGlyph))
                 hb_set_union(boundaries.reachAcross.get(), input.get());
             if (table == HB_OT_TAG_GSUB)
@@ -455,7 +510,7 @@ hb_segment_properties_t propertiesOf(const PangoAnalysis& analysis) {
 }
 
 /// Found once for each face, script, direction and language; a window shows few.
-const WordBoundaries& wordBoundariesOf(hb_font_t* font, const hb_segment_properties_t& properties) {
+WordBoundaries& wordBoundariesOf(hb_font_t* font, const hb_segment_properties_t& properties) {
     struct Known {
         Handle<hb_face_t, hb_face_destroy> face;
         hb_segment_properties_t properties;
@@ -495,36 +550,63 @@ bool standsAlone(char32_t codePoint) {
            !(codePoint >= 0xFF9E && codePoint <= 0xFF9F);
 }
 
-/// Whether the item comes out the same shaped a word at a time: it has a space to split at and stands between spaces
-/// or the ends of the text, so that no word sees more of its neighbours than a space; its face keeps words apart; and
-/// each of its characters maps to a glyph of the face, the mirrored one too, that reaches across no space.
-bool splitsAtSpaces(const PangoItem& item, std::string_view text) {
-    const std::string_view bytes = text.substr(std::size_t(item.offset), std::size_t(item.length));
-    if (!item.analysis.font || item.analysis.gravity != PANGO_GRAVITY_SOUTH || item.analysis.extra_attrs ||
-        bytes.find(' ') == std::string_view::npos || bytes.find_first_not_of(' ') == std::string_view::npos)
-        return false;
-    if ((item.offset > 0 && text[std::size_t(item.offset) - 1] != ' ') ||
-        (std::size_t(item.offset + item.length) < text.size() && text[std::size_t(item.offset + item.length)] != ' '))
-        return false;
-
-    hb_font_t* font = pango_font_get_hb_font(item.analysis.font);
-    const WordBoundaries& boundaries = wordBoundariesOf(font, propertiesOf(item.analysis));
-    if (!boundaries.areKept)
-        return false;
-    for (std::size_t byte = 0; byte < bytes.size();) {
-        const char32_t codePoint = unicode::nextCodePoint(bytes, byte);
-        if (codePoint == space)
-            continue;
+/// Whether a character maps to a glyph of the face that reaches across no space, and its mirror image too, and shapes
+/// alone. The face maps characters to glyphs by itself, whatever the size.
+bool fitsInWord(hb_font_t* font, WordBoundaries& boundaries, char32_t codePoint) {
+    using enum WordBoundaries::Answer;
+    const auto find = [&] {
         gunichar mirrored = 0;
         hb_codepoint_t glyph = 0;
         if (!standsAlone(codePoint) || !hb_font_get_nominal_glyph(font, codePoint, &glyph) ||
             hb_set_has(boundaries.reachAcross.get(), glyph))
             return false;
-        if (g_unichar_get_mirror_char(gunichar(codePoint), &mirrored) &&
-            hb_font_get_nominal_glyph(font, mirrored, &glyph) && hb_set_has(boundaries.reachAcross.get(), glyph))
-            return false;
+        return !(g_unichar_get_mirror_char(gunichar(codePoint), &mirrored) &&
+                 hb_font_get_nominal_glyph(font, mirrored, &glyph) && hb_set_has(boundaries.reachAcross.get(), glyph));
+    };
+    if (codePoint >= boundaries.asciiAnswers.size())
+        return find();
+    WordBoundaries::Answer& answer = boundaries.asciiAnswers[codePoint];
+    if (answer == unknown)
+        answer = find() ? fits : reachesAcross;
+    return answer == fits;
+}
+
+/// How an item may be put together from pieces shaped alone: not at all, from its words and spaces, or from each word
+/// with the space after it and each space with the word after it, keeping the glyphs of the word or of the space.
+enum class WordSplit { none, apart, withNextSpace };
+
+/// Whether the shaper takes the item's glyphs in the order of the text, as it does in a script's own direction. In the
+/// other, and for the digits of a script that reads from right to left, it turns them around, and a glyph's pairs lie
+/// the other way.
+bool isShapedInOrder(const hb_segment_properties_t& properties) {
+    const hb_direction_t own = hb_script_get_horizontal_direction(properties.script);
+    return own == HB_DIRECTION_INVALID || own == properties.direction;
+}
+
+/// Whether the item comes out the same shaped a word at a time: it has a space to split at and stands between spaces
+/// or the ends of the text, so that no word sees more of its neighbours than a space; its face keeps words apart, or
+/// moves only the glyph before a space and the space itself by what comes next; and each of its characters maps to a
+/// glyph of the face, the mirrored one too, that reaches across no space.
+WordSplit wordSplitOf(const PangoItem& item, std::string_view text) {
+    const std::string_view bytes = text.substr(std::size_t(item.offset), std::size_t(item.length));
+    if (!item.analysis.font || item.analysis.gravity != PANGO_GRAVITY_SOUTH || item.analysis.extra_attrs ||
+        bytes.find(' ') == std::string_view::npos || bytes.find_first_not_of(' ') == std::string_view::npos)
+        return WordSplit::none;
+    if ((item.offset > 0 && text[std::size_t(item.offset) - 1] != ' ') ||
+        (std::size_t(item.offset + item.length) < text.size() && text[std::size_t(item.offset + item.length)] != ' '))
+        return WordSplit::none;
+
+    hb_font_t* font = pango_font_get_hb_font(item.analysis.font);
+    const hb_segment_properties_t properties = propertiesOf(item.analysis);
+    WordBoundaries& boundaries = wordBoundariesOf(font, properties);
+    if (!boundaries.areKept || (boundaries.spaceKernsInPairs && !isShapedInOrder(properties)))
+        return WordSplit::none;
+    for (std::size_t byte = 0; byte < bytes.size();) {
+        const char32_t codePoint = unicode::nextCodePoint(bytes, byte);
+        if (codePoint != space && !fitsInWord(font, boundaries, codePoint))
+            return WordSplit::none;
     }
-    return true;
+    return boundaries.spaceKernsInPairs ? WordSplit::withNextSpace : WordSplit::apart;
 }
 
 /// Appends a piece of an item, shaped alone, to the glyphs, with its clusters counted from where it starts in the item.
@@ -546,14 +628,15 @@ public:
         return cache;
     }
 
-    void append(const PangoItem& item, std::string_view word, PangoShapeFlags flags, PangoGlyphString* glyphs,
-                int start) {
+    /// Appends the glyphs of the start of the text, up to the byte `shownBytes`, shaped with the rest of it.
+    void append(const PangoItem& item, std::string_view word, std::size_t shownBytes, PangoShapeFlags flags,
+                PangoGlyphString* glyphs, int start) {
         key_.clear();
         appendBytes(key_, item.analysis.font, item.analysis.script, item.analysis.language, item.analysis.level % 2,
-                    flags);
+                    flags, std::uint32_t(shownBytes));
         key_ += word;
         if (key_.size() > Slot::longestKey)
-            return shapeAlone(item, word, flags, glyphs, start);
+            return shapeAlone(item, word, shownBytes, flags, glyphs, start);
 
         const std::size_t pair = std::hash<std::string>{}(key_) % (slots_.size() / 2);
         Slot* const choices[] = {&slots_[2 * pair], &slots_[2 * pair + 1]};
@@ -569,7 +652,7 @@ public:
         }
 
         const int first = glyphs->num_glyphs;
-        shapeAlone(item, word, flags, glyphs, start);
+        shapeAlone(item, word, shownBytes, flags, glyphs, start);
         const auto count = std::size_t(glyphs->num_glyphs - first);
         if (count > Slot::mostGlyphs)
             return;
@@ -598,7 +681,7 @@ private:
         bool isRecent = false;
     };
 
-    static void shapeAlone(const PangoItem& item, std::string_view word, PangoShapeFlags flags,
+    static void shapeAlone(const PangoItem& item, std::string_view word, std::size_t shownBytes, PangoShapeFlags flags,
                            PangoGlyphString* glyphs, int start) {
         PangoItem alone = item;
         alone.offset = 0;
@@ -606,8 +689,18 @@ private:
         alone.num_chars = int(g_utf8_strlen(word.data(), gssize(word.size())));
         const Handle<PangoGlyphString, pango_glyph_string_free> shaped(pango_glyph_string_new());
         pango_shape_item(&alone, word.data(), int(word.size()), nullptr, shaped.get(), flags);
-        const auto count = std::size_t(shaped->num_glyphs);
-        appendGlyphs(glyphs, std::span(shaped->glyphs, count), std::span(shaped->log_clusters, count), start);
+        // The rest of the text is a space of its own cluster, at one end or the other as the glyphs show.
+        std::span<const PangoGlyphInfo> shown(shaped->glyphs, std::size_t(shaped->num_glyphs));
+        std::span<const int> clusters(shaped->log_clusters, shown.size());
+        while (!clusters.empty() && std::size_t(clusters.front()) >= shownBytes) {
+            shown = shown.subspan(1);
+            clusters = clusters.subspan(1);
+        }
+        while (!clusters.empty() && std::size_t(clusters.back()) >= shownBytes) {
+            shown = shown.first(shown.size() - 1);
+            clusters = clusters.first(clusters.size() - 1);
+        }
+        appendGlyphs(glyphs, shown, clusters, start);
     }
 
     std::vector<Slot> slots_ = std::vector<Slot>(wordSlotCount);
@@ -616,23 +709,118 @@ private:
 
 std::size_t itemsByWords = 0;
 
-/// The item's glyphs put together from its words and spaces, each shaped alone, in the order that they show.
-void shapeByWords(const PangoItem& item, std::string_view text, PangoShapeFlags flags, PangoGlyphString* glyphs) {
+/// The item's glyphs put together from its pieces, each shaped alone, in the order that they show. A piece is a word or
+/// a space, or where the space kerns, a space with the word after it; then each is shaped with the space after it, if
+/// any, which moves the piece's last glyph as it does in the whole item.
+void shapeByWords(const PangoItem& item, std::string_view text, WordSplit split, PangoShapeFlags flags,
+                  PangoGlyphString* glyphs) {
     const std::string_view bytes = text.substr(std::size_t(item.offset), std::size_t(item.length));
-    std::vector<std::string_view> pieces;
+    const bool withNextSpace = split == WordSplit::withNextSpace;
+    struct Piece {
+        std::size_t start, end;
+    };
+    std::vector<Piece> pieces;
     for (std::size_t start = 0; start < bytes.size();) {
-        const std::size_t end = bytes[start] == ' ' ? start + 1 : std::min(bytes.find(' ', start), bytes.size());
-        pieces.push_back(bytes.substr(start, end - start));
+        const bool isSpace = bytes[start] == ' ';
+        const bool takesWord = isSpace && withNextSpace && start + 1 < bytes.size() && bytes[start + 1] != ' ';
+        const std::size_t end =
+            isSpace && !takesWord ? start + 1 : std::min(bytes.find(' ', start + (isSpace ? 1 : 0)), bytes.size());
+        pieces.push_back({start, end});
         start = end;
     }
     if (item.analysis.level % 2 == 1)
         std::ranges::reverse(pieces);
 
     pango_glyph_string_set_size(glyphs, 0);
-    for (const std::string_view piece : pieces)
-        WordCache::shared().append(item, piece, flags, glyphs, int(piece.data() - bytes.data()));
+    for (const Piece piece : pieces) {
+        const std::size_t end = withNextSpace ? std::min(piece.end + 1, bytes.size()) : piece.end;
+        WordCache::shared().append(item, bytes.substr(piece.start, end - piece.start), piece.end - piece.start, flags,
+                                   glyphs, int(piece.start));
+    }
     ++itemsByWords;
 }
+
+std::size_t itemsFoundBefore = 0;
+
+/// The items of a plain line of printable ASCII in a left-to-right paragraph, found from what Pango found for others.
+/// Pango gives such a line one item of level 0, with the script of its letters or none, and the font that the style's
+/// fonts give its characters other than the space, which chooses none. Which font that is, is learnt character by
+/// character from the lines that Pango itemized; a line with a character not yet seen in one font is itemized anew.
+class AsciiItems {
+public:
+    static AsciiItems& shared() {
+        static auto& items = *new AsciiItems;
+        return items;
+    }
+
+    /// The items that Pango finds, or none where the line's one item is found as before and given in `alone`, which
+    /// holds no reference of its own to its font: this keeps one.
+    GList* itemize(PangoContext* context, const ShapingRequest::Style& style, std::string_view text, PangoItem& alone) {
+        const bool isAscii = pango_context_get_base_dir(context) == PANGO_DIRECTION_LTR &&
+                             text.find_first_not_of(' ') != std::string_view::npos &&
+                             std::ranges::all_of(text, [](char each) { return each >= ' ' && each <= '~'; });
+        const bool hasLetters = std::ranges::any_of(text, [](char each) { return g_ascii_isalpha(each); });
+        Known* const known = isAscii ? &knownFor(style, hasLetters) : nullptr;
+        const auto isKnown = [&](char each) { return each == ' ' || known->characters[std::size_t(each)]; };
+        if (known && known->item && std::ranges::all_of(text, isKnown)) {
+            alone = *known->item;
+            alone.offset = 0;
+            alone.length = alone.num_chars = int(text.size());
+            ++itemsFoundBefore;
+            return nullptr;
+        }
+        GList* const items = pango_itemize_with_base_dir(context, pango_context_get_base_dir(context), text.data(), 0,
+                                                         int(text.size()), fontAttributes(style), nullptr);
+        if (known)
+            learn(*known, items, text);
+        return items;
+    }
+
+private:
+    struct Known {
+        const FontFace* face{};
+        CGFloat size{};
+        bool hasLetters{};
+        unsigned generation{};
+        Handle<PangoItem, pango_item_free> item{};
+        std::bitset<128> characters{};
+    };
+
+    Known& knownFor(const ShapingRequest::Style& style, bool hasLetters) {
+        const unsigned generation = FontCatalogue::shared().generation();
+        const auto found = std::ranges::find_if(known_, [&](const Known& each) {
+            return each.face == style.face && each.size == style.size && each.hasLetters == hasLetters &&
+                   each.generation == generation;
+        });
+        if (found != known_.end())
+            return *found;
+        Known& slot = known_[next_];
+        next_ = (next_ + 1) % known_.size();
+        return slot = {style.face, style.size, hasLetters, generation};
+    }
+
+    static bool isAlike(const PangoAnalysis& one, const PangoAnalysis& other) {
+        return one.font == other.font && one.level == other.level && one.gravity == other.gravity &&
+               one.flags == other.flags && one.script == other.script && one.language == other.language &&
+               !one.extra_attrs && !other.extra_attrs;
+    }
+
+    static void learn(Known& known, GList* items, std::string_view text) {
+        auto* const item = items && !items->next ? static_cast<PangoItem*>(items->data) : nullptr;
+        if (!item || item->offset != 0 || std::size_t(item->length) != text.size() || item->analysis.level != 0 ||
+            item->analysis.extra_attrs || !item->analysis.font)
+            return;
+        if (!known.item || !isAlike(known.item->analysis, item->analysis)) {
+            known.item.reset(pango_item_copy(item));
+            known.characters.reset();
+        }
+        for (const char each : text)
+            known.characters.set(std::size_t(each));
+    }
+
+    std::array<Known, 8> known_{};
+    std::size_t next_ = 0;
+};
 
 /// What a layout does for a plain line, less the work that only paragraphs need: it finds no breaks, measures no
 /// extents and keeps no lines. The items are found with the layout's font attributes, then shaped and ordered as the
@@ -642,10 +830,12 @@ std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const Pa
     const std::string& bytes = text.text();
     const auto length = int(bytes.size());
     PangoContext* context = FontCatalogue::shared().context(request.isRightToLeft);
-    const Handle<GList, freeItems> items(
-        pango_itemize_with_base_dir(context, pango_context_get_base_dir(context), bytes.data(), 0, length,
-                                    fontAttributes(text.spans().front().style), nullptr));
-    for (const GList* each = items.get(); each; each = each->next) {
+    PangoItem alone{};
+    GList single{.data = &alone, .next = nullptr, .prev = nullptr};
+    const Handle<GList, freeItems> found(
+        AsciiItems::shared().itemize(context, text.spans().front().style, bytes, alone));
+    GList* const items = found ? found.get() : &single;
+    for (const GList* each = items; each; each = each->next) {
         if (asksForFeatures(static_cast<const PangoItem*>(each->data)->analysis.font))
             return {};
     }
@@ -655,19 +845,19 @@ std::optional<ShapedLine> shapePlainLine(const ShapingRequest& request, const Pa
     const PangoShapeFlags flags =
         pango_context_get_round_glyph_positions(context) ? PANGO_SHAPE_ROUND_POSITIONS : PANGO_SHAPE_NONE;
     std::vector<PangoGlyphItem> runs;
-    for (GList* each = items.get(); each; each = each->next) {
+    for (GList* each = items; each; each = each->next) {
         auto* item = static_cast<PangoItem*>(each->data);
         PangoGlyphItem& run = runs.emplace_back();
         run.item = item;
         run.glyphs = pango_glyph_string_new();
-        if (byWords && splitsAtSpaces(*item, bytes))
-            shapeByWords(*item, bytes, flags, run.glyphs);
+        if (const WordSplit split = byWords ? wordSplitOf(*item, bytes) : WordSplit::none; split != WordSplit::none)
+            shapeByWords(*item, bytes, split, flags, run.glyphs);
         else
             pango_shape_item(item, bytes.data(), length, nullptr, run.glyphs, flags);
     }
 
     if (runs.size() > 1) {
-        const Handle<GList, g_list_free> visual(pango_reorder_items(items.get()));
+        const Handle<GList, g_list_free> visual(pango_reorder_items(items));
         std::size_t index = 0;
         for (const GList* each = visual.get(); each; each = each->next, ++index) {
             const auto place = std::ranges::find(runs, each->data, &PangoGlyphItem::item);
@@ -759,6 +949,10 @@ std::size_t shapedTextCount() {
 
 std::size_t itemsShapedByWords() {
     return itemsByWords;
+}
+
+std::size_t itemsFoundAsBefore() {
+    return itemsFoundBefore;
 }
 
 }  // namespace NuvriUIKit

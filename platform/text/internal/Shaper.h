@@ -91,4 +91,7 @@ std::size_t shapedTextCount();
 /// How many items were put together from words shaped apart.
 std::size_t itemsShapedByWords();
 
+/// How many lines of ASCII took their item from what earlier lines were found to be, without itemizing.
+std::size_t itemsFoundAsBefore();
+
 }  // namespace NuvriUIKit

@@ -76,6 +76,7 @@ std::vector<Case> cases(const Style& style) {
         {"digits and punctuation by spaces", "1, 2 ; 3. (4) [5] - 6 \u2013 7 x 8 = 9: 10 @ 11 & 12 ! ?"},
         {"digits by a fraction slash", "1 1\u20442 and 3 4\u20445"},
         {"letters that kern to a space", "T Y V W A L . , f j"},
+        {"kerned before spaces", "end.  next, then\u2026 last. ,"},
         {"hebrew words", "\u05E9\u05DC\u05D5\u05DD \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD (\u05D0) 12"},
         {"arabic words", "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643 \u0628\u0643 \u0644\u0627 \u0661\u0662"},
         {"a mark after a space", "a \u0301b c\u0308 d"},
@@ -91,8 +92,8 @@ TEST(ShaperTest, OneLineComesOutAsThroughAWholeLayout) {
     FontCatalogue& fonts = FontCatalogue::shared();
     const FontFace& regular = fonts.systemFace();
     std::vector<Style> styles{{&regular, 13}, {&fonts.faceWithTraits(regular, NSFontTrait::bold), 17.5}};
-    for (const char* name : {"Inter-Regular", "Inter-SemiBold", "Inter-Light", "Inter-Thin", "NotoSansHebrew-Regular",
-                             "NotoSansArabic-Regular", "HiraginoSans-W4"}) {
+    for (const char* name : {"Inter-Regular", "Inter-SemiBold", "Inter-Light", "Inter-Thin", "NotoSans-Regular",
+                             "NotoSansHebrew-Regular", "NotoSansArabic-Regular", "HiraginoSans-W4"}) {
         if (const FontFace* face = fonts.faceNamed(name))
             styles.push_back({face, 11});
     }
@@ -143,11 +144,55 @@ TEST(ShaperTest, SplitsAtSpacesOnlyWhereNoLookupReachesAcross) {
     EXPECT_EQ(itemsByWordsIn("Inter-Regular", "A (B)"), 0);
     EXPECT_EQ(itemsByWordsIn("Inter-Regular", "1 1\u20442"), 0);
     EXPECT_EQ(itemsByWordsIn("Inter-Regular", "a \u0301b"), 0);
-    EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", "Open 123"), 0);
+
+    // Pairs with a space in them, shaped with the space after each word and the word after each space.
+    EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", "Open 123"), 1);
+    EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", " T  Y. "), 1);
+    EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", "Open 123", true), 1);
+    EXPECT_EQ(itemsByWordsIn("Inter-SemiBold", "2 x 3"), 0);
+
+    // Each face answers for its own glyphs, whichever face was asked first: Noto's x reaches across no space.
+    if (FontCatalogue::shared().faceNamed("NotoSans-Regular")) {
+        EXPECT_EQ(itemsByWordsIn("NotoSans-Regular", "2 x 3"), 1);
+        EXPECT_EQ(itemsByWordsIn("Inter-Regular", "2 x 3"), 0);
+    }
 
     // Words that read from right to left, the Arabic ones joined within each word.
     EXPECT_EQ(itemsByWordsIn("NotoSansHebrew-Regular", "\u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD", true), 1);
     EXPECT_EQ(itemsByWordsIn("NotoSansArabic-Regular", "\u0645\u0631\u062D\u0628\u0627 \u0628\u0643", true), 1);
+}
+
+// A line of ASCII takes its item from the lines before it once each of its characters was seen in that item's font, and
+// is itemized anew otherwise: in another face or size, with a character not yet seen, or with letters where the lines
+// before had none.
+TEST(ShaperTest, TakesTheItemOfAsciiFromWhatEarlierLinesWereFound) {
+    FontCatalogue& fonts = FontCatalogue::shared();
+    const FontFace* regular = fonts.faceNamed("Inter-Regular");
+    const FontFace* semibold = fonts.faceNamed("Inter-SemiBold");
+    ASSERT_TRUE(regular && semibold);
+    struct Line {
+        const FontFace* face;
+        CGFloat size;
+        std::string text;
+        bool isFoundAsBefore;
+    };
+    const std::vector<Line> lines{
+        {regular, 12.5, "Setting 1024", false}, {regular, 12.5, "Sitting 4201", true},
+        {regular, 12.5, " Gets 12 ", false},    {regular, 12.5, "tie 1", true},
+        {regular, 12.5, "4 - 2", false},        {regular, 12.5, "42 - 2", true},
+        {regular, 12.5, "1 - 2", false},        {regular, 12.5, "set 4 - 2", false},
+        {regular, 12.5, "(1) [a]. ", false},    {regular, 12.5, "]. Set (2 [4]) -", true},
+        {regular, 9.5, "Setting 1024", false},  {semibold, 12.5, "Setting 1024", false},
+        {regular, 12.5, "Setting 2041", true},
+    };
+    for (const Line& line : lines) {
+        SCOPED_TRACE(line.text + " at " + std::to_string(line.size) + " in " + line.face->name);
+        const ShapingRequest request{.text = line.text, .spans = {{{line.face, line.size}, line.text.size()}}};
+        const std::size_t before = itemsFoundAsBefore();
+        const std::string quickest = describe(shapeAnew(request));
+        EXPECT_EQ(itemsFoundAsBefore() - before, line.isFoundAsBefore ? 1 : 0);
+        EXPECT_EQ(quickest, describe(shapeAnew(request, ShapingPath::throughLayout)));
+    }
 }
 
 }  // namespace
