@@ -1,5 +1,7 @@
 #include "platform/solver/Tableau.h"
 
+#include "platform/core/SmallBlocks.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -37,6 +39,65 @@ Quantity Tableau::addSum(std::span<const LinearTerm> terms) {
     const Quantity sum = allocate();
     redefine(sum, terms);
     return sum;
+}
+
+void Tableau::Formula::assign(std::uint32_t count) {
+    if (count == size_)
+        return;
+    reset();
+    if (count > 0)
+        inputs_ = static_cast<Input*>(SmallBlocks::take(count * sizeof(Input)));
+    size_ = count;
+}
+
+void Tableau::Formula::reset() {
+    if (inputs_)
+        SmallBlocks::give(std::exchange(inputs_, nullptr), size_ * sizeof(Input));
+    size_ = 0;
+}
+
+void Tableau::Users::push_back(Quantity user) {
+    if (size_ < inPlaceCount) {
+        inPlace_[size_++] = user;
+        return;
+    }
+    if (size_ == inPlaceCount) {
+        const Quantity first = inPlace_[0], second = inPlace_[1];
+        block_ = static_cast<Quantity*>(SmallBlocks::take((2 * inPlaceCount + 1) * sizeof(Quantity)));
+        block_[0] = Quantity{2 * inPlaceCount};
+        block_[1] = first;
+        block_[2] = second;
+    } else if (size_ == capacity()) {
+        moveTo(2 * size_);
+    }
+    block_[1 + size_++] = user;
+}
+
+void Tableau::Users::pop_back() {
+    if (--size_ == inPlaceCount) {
+        Quantity* const block = block_;
+        const std::uint32_t capacity = static_cast<std::uint32_t>(block[0]);
+        inPlace_[0] = block[1];
+        inPlace_[1] = block[2];
+        SmallBlocks::give(block, (capacity + 1) * sizeof(Quantity));
+    } else if (size_ > inPlaceCount && size_ <= capacity() / 4) {
+        // Half the block, not a quarter: a list whose length goes up and down by one then never moves each time.
+        moveTo(capacity() / 2);
+    }
+}
+
+void Tableau::Users::reset() {
+    if (!isInPlace())
+        SmallBlocks::give(block_, (capacity() + 1) * sizeof(Quantity));
+    size_ = 0;
+}
+
+void Tableau::Users::moveTo(std::uint32_t capacity) {
+    auto* const block = static_cast<Quantity*>(SmallBlocks::take((capacity + 1) * sizeof(Quantity)));
+    block[0] = Quantity{capacity};
+    std::copy(begin(), end(), block + 1);
+    SmallBlocks::give(block_, (this->capacity() + 1) * sizeof(Quantity));
+    block_ = block;
 }
 
 void Tableau::remove(Quantity quantity) {
@@ -101,10 +162,11 @@ std::span<const Tableau::Input> Tableau::formula(Quantity quantity) const {
 void Tableau::define(Quantity quantity, std::span<const LinearTerm> terms) {
     Cell& cell = cells_[quantity];
     unlink(cell);
-    cell.formula.reserve(terms.size());
-    for (const auto& [input, coefficient] : terms) {
-        auto& users = cells_[input].users;
-        cell.formula.push_back({input, users.size(), coefficient});
+    cell.formula.assign(static_cast<std::uint32_t>(terms.size()));
+    for (std::size_t index = 0; index < terms.size(); ++index) {
+        const auto [input, coefficient] = terms[index];
+        Users& users = cells_[input].users;
+        cell.formula[index] = {input, users.size(), coefficient};
         users.push_back(quantity);
     }
     cell.isDependent = true;
@@ -120,7 +182,6 @@ void Tableau::unlink(Cell& cell) {
         users.pop_back();
         std::ranges::find(cells_[last].formula, input.quantity, &Input::quantity)->userIndex = input.userIndex;
     }
-    cell.formula.clear();
 }
 
 void Tableau::substituteIntoUsers(Quantity quantity) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "platform/core/SmallBlocks.h"
 #include "platform/solver/Quantity.h"
 #include "platform/solver/SmallVector.h"
 
@@ -92,12 +91,69 @@ public:
     Quantity pivotWithUser(Quantity independent);
 
 private:
+    /// The inputs of a formula, in a block of just their number: a formula changes only by being written anew.
+    class Formula {
+    public:
+        Formula() = default;
+        Formula(const Formula&) = delete;
+        Formula& operator=(const Formula&) = delete;
+        ~Formula() { reset(); }
+
+        std::uint32_t size() const { return size_; }
+        Input* begin() const { return inputs_; }
+        Input* end() const { return inputs_ + size_; }
+        Input& operator[](std::size_t index) const { return inputs_[index]; }
+
+        /// Room for `count` inputs, which are then all to be written.
+        void assign(std::uint32_t count);
+        void reset();
+
+    private:
+        Input* inputs_ = nullptr;
+        std::uint32_t size_ = 0;
+    };
+
+    /// The quantities whose formulas name one. Most have one or two, which are kept in place; a longer list is kept in
+    /// a block whose first slot holds its capacity.
+    class Users {
+    public:
+        Users() = default;
+        Users(const Users&) = delete;
+        Users& operator=(const Users&) = delete;
+        ~Users() { reset(); }
+
+        std::uint32_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        const Quantity* begin() const { return isInPlace() ? inPlace_ : block_ + 1; }
+        Quantity* begin() { return isInPlace() ? inPlace_ : block_ + 1; }
+        const Quantity* end() const { return begin() + size_; }
+        Quantity* end() { return begin() + size_; }
+        Quantity& operator[](std::size_t index) { return begin()[index]; }
+        Quantity back() const { return end()[-1]; }
+
+        void push_back(Quantity user);
+        void pop_back();
+        void reset();
+
+    private:
+        static constexpr std::uint32_t inPlaceCount = 2;
+
+        bool isInPlace() const { return size_ <= inPlaceCount; }
+        std::uint32_t capacity() const { return static_cast<std::uint32_t>(block_[0]); }
+        void moveTo(std::uint32_t capacity);
+
+        union {
+            Quantity* block_;
+            Quantity inPlace_[inPlaceCount];
+        };
+        std::uint32_t size_ = 0;
+    };
+
     struct Cell {
-        SmallVector<Input, 0, SmallBlockAllocator<Input>> formula;
-        SmallVector<Quantity, 2, SmallBlockAllocator<Quantity>> users;
-        double value = 0;
+        [[no_unique_address]] Formula formula;
         /// Where the quantity stands in `visits_`, if it does.
         std::uint32_t visit = 0;
+        [[no_unique_address]] Users users;
         /// The length of the longest chain of formulas below. It only orders the work, and may lag behind.
         std::uint32_t depth : 27 = 0;
         std::uint32_t isLive : 1 = true;
@@ -106,7 +162,10 @@ private:
         std::uint32_t isScheduled : 1 = false;
         /// The users have yet to hear of the value.
         std::uint32_t hasChanged : 1 = false;
+        double value = 0;
     };
+    // The formula and the users leave room for what follows them, as a record of every quantity should.
+    static_assert(sizeof(Cell) == 40);
 
     struct Visit {
         explicit Visit(Quantity quantity) : quantity(quantity) {}
