@@ -120,6 +120,15 @@ void Force::erase(std::uint32_t index) {
 void Force::add(float priority, double amount) {
     if (priority == 0)
         return;
+    // Most forces are a single amount or none, kept in place.
+    if (isInline() && (priority_ == 0 || priority_ == priority)) {
+        const double sum = priority_ == 0 ? amount : cleanSum(amount_, amount);
+        if (signOf(sum) != 0)
+            priority_ = priority, amount_ = sum;
+        else
+            priority_ = 0, amount_ = 0;
+        return;
+    }
     const std::uint32_t count = size();
     std::uint32_t place = 0;
     while (place != count && priorityAt(place) > priority)
@@ -146,7 +155,15 @@ int Force::compare(const Force& other) const {
 }
 
 int Force::compare(float priority, double amount) const {
-    return compareComponents(*this, Single{{priority, amount}});
+    if (!isInline())
+        return compareComponents(*this, Single{{priority, amount}});
+    // One component at most on either side: the higher priority speaks first, and the lower only where that is even.
+    const double mine = priority_ != 0 ? amount_ : 0;
+    const double theirs = priority != 0 ? amount : 0;
+    if (priority_ == priority)
+        return signOf(cleanSum(mine, -theirs));
+    const int first = priority_ > priority ? signOf(mine) : -signOf(theirs);
+    return first != 0 ? first : priority_ > priority ? -signOf(theirs) : signOf(mine);
 }
 
 }  // namespace NuvriUIKit
