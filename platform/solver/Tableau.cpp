@@ -338,17 +338,17 @@ std::span<const LinearTerm> Tableau::expand(std::span<const LinearTerm> sum) {
     return terms_;
 }
 
-bool Tableau::isVisited(Quantity quantity) const {
-    const std::uint32_t index = cells_[quantity].visit;
-    return index < visits_.size() && visits_[index].quantity == quantity;
+inline bool Tableau::isVisited(const Cell& cell, Quantity quantity) const {
+    return cell.visit < visits_.size() && visits_[cell.visit].quantity == quantity;
 }
 
 inline Tableau::Visit& Tableau::visit(Quantity quantity) {
-    return isVisited(quantity) ? visits_[cells_[quantity].visit] : beginVisit(quantity);
+    Cell& cell = cells_[quantity];
+    return isVisited(cell, quantity) ? visits_[cell.visit] : beginVisit(cell, quantity);
 }
 
-Tableau::Visit& Tableau::beginVisit(Quantity quantity) {
-    cells_[quantity].visit = static_cast<std::uint32_t>(visits_.size());
+inline Tableau::Visit& Tableau::beginVisit(Cell& cell, Quantity quantity) {
+    cell.visit = static_cast<std::uint32_t>(visits_.size());
     return visits_.emplace_back(quantity);
 }
 
@@ -363,12 +363,13 @@ void Tableau::accumulate(Quantity quantity, double share) {
 // Chains of formulas are as long as the longest stack, so this keeps a stack of its own.
 void Tableau::visitInputsFirst(Quantity root) {
     const auto reach = [this](Quantity quantity) {
-        if (isVisited(quantity))
+        Cell& cell = cells_[quantity];
+        if (isVisited(cell, quantity))
             return;
-        if (isDependent(quantity))
+        if (cell.isDependent)
             descents_.emplace_back(quantity);
         else
-            beginVisit(quantity);
+            beginVisit(cell, quantity);
     };
     reach(root);
     while (!descents_.empty()) {
@@ -382,7 +383,7 @@ void Tableau::visitInputsFirst(Quantity root) {
         const auto [depth, value] = readInputs(cell);
         cell.depth = depth;
         updateValue(quantity, value);
-        beginVisit(quantity).isOpened = true;
+        beginVisit(cell, quantity).isOpened = true;
     }
 }
 

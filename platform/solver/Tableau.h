@@ -209,9 +209,9 @@ private:
     std::uint32_t nextWaveDepth();
     void dropLargeScratch();
 
-    bool isVisited(Quantity quantity) const;
+    bool isVisited(const Cell& cell, Quantity quantity) const;
     Visit& visit(Quantity quantity);
-    Visit& beginVisit(Quantity quantity);
+    Visit& beginVisit(Cell& cell, Quantity quantity);
     void accumulate(Quantity quantity, double share);
     void visitInputsFirst(Quantity root);
     void collectTerms();
