@@ -7,6 +7,7 @@
 #include "NuvriUIKit/foundation/windows/NRUKFlippedView.h"
 #include "NuvriUIKit/foundation/windows/NRUKWindow.h"
 #include "platform/controls/scroll/NSScrollView.h"
+#include "platform/core/SmallBlocks.h"
 #include "platform/headless/Headless.h"
 
 #include <malloc.h>
@@ -112,9 +113,10 @@ template <class Step> double medianMilliseconds(int runs, Step step) {
     return middle->count();
 }
 
+// The pages of small blocks are in use as the general allocator sees them, free blocks and all.
 double kibibytesInUse() {
     const auto usage = mallinfo2();
-    return double(usage.uordblks + usage.hblkhd) / 1024;
+    return double(usage.uordblks + usage.hblkhd - SmallBlocks::idleBytes()) / 1024;
 }
 
 void measure(Headless& ui, int rows) {

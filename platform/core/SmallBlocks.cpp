@@ -65,6 +65,16 @@ void SmallBlocks::give(void* block, std::size_t bytes) noexcept {
     return *pool;
 }
 
+std::size_t SmallBlocks::idleBytes() {
+    if (!isPooling || !pool)
+        return 0;
+    std::size_t idle = std::size_t(pool->end_ - pool->unused_);
+    for (std::size_t sizeClass = 0; sizeClass < classCount; ++sizeClass)
+        for (const FreeBlock* block = pool->free_[sizeClass]; block; block = block->next)
+            idle += (sizeClass + 1) * granule;
+    return idle;
+}
+
 void* SmallBlocks::takeSmall(std::size_t bytes) {
     FreeBlock*& head = free_[classOf(bytes)];
     if (FreeBlock* const block = head) {

@@ -20,6 +20,10 @@ public:
     static void* take(std::size_t bytes);
     static void give(void* block, std::size_t bytes) noexcept;
 
+    /// The bytes of the calling thread's pages that hold no block, which the general allocator counts as in use: the
+    /// free blocks and what is left of the newest page. It walks the free lists, so it is for measurements.
+    static std::size_t idleBytes();
+
     SmallBlocks(const SmallBlocks&) = delete;
     SmallBlocks& operator=(const SmallBlocks&) = delete;
 

@@ -66,6 +66,19 @@ TEST(SmallBlocksTest, BlocksOfAnySizeNeverOverlap) {
     }
 }
 
+#if !defined(__SANITIZE_ADDRESS__)
+// Measurements take the idle bytes off what the general allocator counts, so a block given back must count as idle.
+TEST(SmallBlocksTest, GivenBlocksCountAsIdle) {
+    std::vector<void*> blocks;
+    for (int count = 0; count < 100; ++count)
+        blocks.push_back(SmallBlocks::take(40));
+    const std::size_t idle = SmallBlocks::idleBytes();
+    for (void* block : blocks)
+        SmallBlocks::give(block, 40);
+    EXPECT_EQ(SmallBlocks::idleBytes(), idle + 100 * 40);
+}
+#endif
+
 // Objects may be let go of on another thread than the one that made them, and threads end while their blocks live on.
 TEST(SmallBlocksTest, BlocksOutliveTheirThreadAndMayGoBackOnAnother) {
     std::vector<Block> live;
