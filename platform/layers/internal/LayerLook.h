@@ -22,7 +22,8 @@ inline CGRect withinReach(const CGRect& rect) {
 /// properties are looked up once, and the questions that most layers answer in a glance are asked inline.
 class LayerLook {
 public:
-    explicit LayerLook(const CALayer& layer) : layer_(layer), shown_(layer.shown()), rare_(shown_.rare()) {}
+    explicit LayerLook(const CALayer& layer)
+        : layer_(layer), shown_(layer.shown()), rare_(shown_.extras_ ? shown_.extras_->rare : shown_.rare()) {}
 
     /// The layer with the values of the moment, but without sublayers, mask and delegate.
     const CALayer& shown() const { return shown_; }
