@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cmath>
+
 namespace NuvriUIKit {
 
 using CGFloat = double;
@@ -48,21 +50,28 @@ struct CGRect {
 
     /// True without an area, and for a size that is not a number.
     constexpr bool isEmpty() const { return !(width() > 0 && height() > 0); }
-    bool isFinite() const;
+    bool isFinite() const {
+        return std::isfinite(origin.x) && std::isfinite(origin.y) && std::isfinite(size.width) &&
+               std::isfinite(size.height);
+    }
 
     /// The minimum edges belong to the rectangle, the maximum edges do not.
-    bool contains(CGPoint point) const;
-    bool contains(const CGRect& other) const;
-    bool intersects(const CGRect& other) const { return !intersection(other).isEmpty(); }
+    constexpr bool contains(CGPoint point) const {
+        return point.x >= minX() && point.x < maxX() && point.y >= minY() && point.y < maxY();
+    }
+    constexpr bool contains(const CGRect& other) const {
+        return other.minX() >= minX() && other.maxX() <= maxX() && other.minY() >= minY() && other.maxY() <= maxY();
+    }
+    constexpr bool intersects(const CGRect& other) const { return !intersection(other).isEmpty(); }
 
     /// The zero rectangle when the two share no area.
-    CGRect intersection(const CGRect& other) const;
+    constexpr CGRect intersection(const CGRect& other) const;
 
     /// The smallest rectangle around both; an empty one adds nothing.
-    CGRect union_(const CGRect& other) const;
+    constexpr CGRect union_(const CGRect& other) const;
 
     /// A side that would turn inside out collapses to its middle.
-    CGRect insetBy(CGFloat dx, CGFloat dy) const;
+    constexpr CGRect insetBy(CGFloat dx, CGFloat dy) const;
     CGRect offsetBy(CGFloat dx, CGFloat dy) const { return {origin + CGPoint{dx, dy}, size}; }
 
     /// The smallest rectangle around this one whose edges lie on the pixels of the given scale.
@@ -90,7 +99,7 @@ struct CGAffineTransform {
     static constexpr CGAffineTransform flipping(const CGRect& rect) { return {1, 0, 0, -1, 0, 2 * rect.midY()}; }
 
     /// This transform, then `next`.
-    CGAffineTransform concatenating(const CGAffineTransform& next) const;
+    constexpr CGAffineTransform concatenating(const CGAffineTransform& next) const;
 
     /// The named step, then this transform.
     CGAffineTransform translatedBy(CGFloat x, CGFloat y) const { return translation(x, y).concatenating(*this); }
@@ -100,17 +109,67 @@ struct CGAffineTransform {
     bool isIdentity() const { return *this == CGAffineTransform{}; }
 
     /// False when the transform flattens the plane or holds a value that is not finite.
-    bool isInvertible() const;
+    bool isInvertible() const { return std::isnormal(a * d - b * c) && std::isfinite(tx) && std::isfinite(ty); }
 
     /// A transform without an inverse gives itself.
     CGAffineTransform inverted() const;
 
-    CGPoint apply(CGPoint point) const { return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty}; }
+    constexpr CGPoint apply(CGPoint point) const {
+        return {a * point.x + c * point.y + tx, b * point.x + d * point.y + ty};
+    }
 
     /// The smallest upright rectangle around the mapped corners.
     CGRect apply(const CGRect& rect) const;
 
     bool operator==(const CGAffineTransform&) const = default;
 };
+
+// The layers, the layout and the painting call these for every layer and view, and inline they cost a few
+// instructions where a call would cost some tens. Each picks between equal or unordered values as std::min and
+// std::max do.
+
+constexpr CGRect CGRect::intersection(const CGRect& other) const {
+    const CGFloat left = minX() < other.minX() ? other.minX() : minX();
+    const CGFloat bottom = minY() < other.minY() ? other.minY() : minY();
+    const CGFloat right = other.maxX() < maxX() ? other.maxX() : maxX();
+    const CGFloat top = other.maxY() < maxY() ? other.maxY() : maxY();
+    return left < right && bottom < top && !other.isEmpty() ? CGRect{{left, bottom}, {right - left, top - bottom}}
+                                                            : CGRect{};
+}
+
+constexpr CGRect CGRect::union_(const CGRect& other) const {
+    if (isEmpty() || other.isEmpty())
+        return other.isEmpty() ? *this : other;
+    const CGFloat left = other.minX() < minX() ? other.minX() : minX();
+    const CGFloat bottom = other.minY() < minY() ? other.minY() : minY();
+    const CGFloat right = maxX() < other.maxX() ? other.maxX() : maxX();
+    const CGFloat top = maxY() < other.maxY() ? other.maxY() : maxY();
+    return {{left, bottom}, {right - left, top - bottom}};
+}
+
+constexpr CGRect CGRect::insetBy(CGFloat dx, CGFloat dy) const {
+    dx = width() / 2 < dx ? width() / 2 : dx;
+    dy = height() / 2 < dy ? height() / 2 : dy;
+    return {{minX() + dx, minY() + dy}, {width() - 2 * dx, height() - 2 * dy}};
+}
+
+constexpr CGAffineTransform CGAffineTransform::concatenating(const CGAffineTransform& next) const {
+    const CGPoint origin = next.apply(CGPoint{tx, ty});
+    return {a * next.a + b * next.c,
+            a * next.b + b * next.d,
+            c * next.a + d * next.c,
+            c * next.b + d * next.d,
+            origin.x,
+            origin.y};
+}
+
+inline CGRect CGAffineTransform::apply(const CGRect& rect) const {
+    const CGFloat width = rect.width(), height = rect.height();
+    const auto atMostZero = [](CGFloat value) { return 0.0 < value ? 0.0 : value; };
+    const CGPoint reachBack{atMostZero(a * width) + atMostZero(c * height),
+                            atMostZero(b * width) + atMostZero(d * height)};
+    return {apply(CGPoint{rect.minX(), rect.minY()}) + reachBack,
+            {std::fabs(a * width) + std::fabs(c * height), std::fabs(b * width) + std::fabs(d * height)}};
+}
 
 }  // namespace NuvriUIKit

@@ -395,10 +395,6 @@ void CALayer::setContentsOverflow(CGSize overflow) {
     change(verticalOverflow_, wholePoints(overflow.height));
 }
 
-CGRect CALayer::contentsBounds() const {
-    return bounds_.isEmpty() ? bounds_ : bounds_.insetBy(-horizontalOverflow_, -verticalOverflow_);
-}
-
 // The tree's mark stays while the layer displays, so that marking its sublayers does not climb any further.
 void CALayer::displayTree() {
     displayIfNeeded();
@@ -618,8 +614,8 @@ Ref<CALayer> CALayer::presentation() const {
     return extras_->presentation;
 }
 
-const CALayer& CALayer::shown() const {
-    const CALayer* copy = extras_ ? presentation().get() : nullptr;
+const CALayer& CALayer::presented() const {
+    const CALayer* copy = presentation().get();
     return copy ? *copy : *this;
 }
 

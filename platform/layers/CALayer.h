@@ -172,7 +172,9 @@ public:
 
     /// Lets the contents reach that far beyond the bounds on either side, in whole points.
     void setContentsOverflow(CGSize overflow);
-    CGRect contentsBounds() const;
+    CGRect contentsBounds() const {
+        return bounds_.isEmpty() ? bounds_ : bounds_.insetBy(-horizontalOverflow_, -verticalOverflow_);
+    }
 
     /// Properties that can animate go by their names ("opacity", "bounds"). Any other key is a custom property, which
     /// the layer stores and animates for a subclass. A value of the wrong type is ignored.
@@ -252,7 +254,8 @@ private:
     void requestFrame();
 
     /// The presentation while there is one, else the layer itself.
-    const CALayer& shown() const;
+    const CALayer& shown() const { return extras_ ? presented() : *this; }
+    const CALayer& presented() const;
 
     float opacity_ = 1;
     CALayer* superlayer_ = nullptr;

@@ -1,20 +1,10 @@
 #include "platform/layers/internal/AnimationScope.h"
 
-#include <vector>
-
 namespace NuvriUIKit {
-namespace {
 
-/// The first is never closed: it holds what was set outside any transaction.
-std::vector<AnimationScope>& scopes() {
-    static auto& scopes = *new std::vector<AnimationScope>(1);
-    return scopes;
-}
-
-}  // namespace
-
-const AnimationScope& AnimationScope::current() {
-    return scopes().back();
+std::vector<AnimationScope>& AnimationScope::makeScopes() {
+    scopes_ = new std::vector<AnimationScope>(1);
+    return *scopes_;
 }
 
 AnimationScope& AnimationScope::edit() {

@@ -4,6 +4,7 @@
 #include "platform/layers/CAMediaTimingFunction.h"
 
 #include <optional>
+#include <vector>
 
 namespace NuvriUIKit {
 
@@ -18,7 +19,8 @@ struct AnimationScope {
     /// Held by every animation begun in this scope. Its group completes when the last holder lets go.
     Ref<NSObject> group;
 
-    static const AnimationScope& current();
+    /// Asked at every change of a layer's property, mostly to hear that the change does not animate.
+    static const AnimationScope& current() { return scopes().back(); }
     static AnimationScope& edit();
 
     /// Opens a scope with the settings of the current one.
@@ -27,6 +29,13 @@ struct AnimationScope {
     /// How many scopes are open.
     static std::size_t depth();
     static void closeTo(std::size_t depth);
+
+private:
+    /// The first is never closed: it holds what was set outside any transaction.
+    static std::vector<AnimationScope>& scopes() { return scopes_ ? *scopes_ : makeScopes(); }
+    static std::vector<AnimationScope>& makeScopes();
+
+    static constinit inline std::vector<AnimationScope>* scopes_ = nullptr;
 };
 
 }  // namespace NuvriUIKit

@@ -47,7 +47,11 @@ bool DamageCollector::collect(CALayer& layer) {
 
     const bool isSpread = look.isRasterized() || (look.shadow() && !look.castsOutlineOnly());
     layer.pictureIsStale_ |= layer.needsRepaint_ || (isSpread && rects_.size() > first);
-    if (layer.needsRepaint_ || !shows) {
+    if (layer.superlayer_ && layer.superlayer_->needsRepaint_) {
+        // The superlayer repaints all that it covers, and would drop whatever this layer handed it. When a long list
+        // moves, that is the case for nearly every layer in it.
+        rects_.resize(first);
+    } else if (layer.needsRepaint_ || !shows) {
         rects_.resize(first);
         rects_.insert(rects_.end(), {oldExtent, layer.extent_});
     } else {

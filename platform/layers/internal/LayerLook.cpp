@@ -6,59 +6,34 @@
 namespace NuvriUIKit {
 namespace {
 
-constexpr CGRect reach{-1e9, -1e9, 2e9, 2e9};
 constexpr CGFloat largestShadowRadius = 256;
 
 // A cached picture is snapped to its own pixels and then filtered, and each step can move an edge by one of them.
 constexpr CGFloat pictureBleed = 2;
 
-bool shows(const std::optional<CGColor>& color) {
-    return color && color->alpha > 0;
-}
-
 }  // namespace
-
-CGRect withinReach(const CGRect& rect) {
-    if (!rect.isFinite())
-        return {};
-    return reach.contains(rect) ? rect : rect.intersection(reach);
-}
-
-bool LayerLook::hasBackground() const {
-    return shows(shown_.backgroundColor());
-}
-
-bool LayerLook::hasBorder() const {
-    return shown_.borderWidth() > 0 && shows(shown_.borderColor());
-}
-
-CGRect LayerLook::figureBounds() const {
-    return withinReach(shown_.figureBounds());
-}
 
 bool LayerLook::paintsOnce() const {
     if (shadow())
         return false;
     const auto strokes = layer_.sublayers().size() + hasBackground() + hasContents() + hasBorder();
-    return layer_.mask() || (strokes <= 1 && figureBounds().isEmpty());
+    return mask() || (strokes <= 1 && figureBounds().isEmpty());
 }
 
-std::optional<CGShadow> LayerLook::shadow() const {
-    if (!(shown_.shadowOpacity() > 0) || !shows(shown_.shadowColor()))
+std::optional<CGShadow> LayerLook::castShadow() const {
+    const CGSize offset = rare_.shadowOffset;
+    if (!std::isfinite(offset.width + offset.height + rare_.shadowRadius))
         return {};
-    const CGSize offset = shown_.shadowOffset();
-    if (!std::isfinite(offset.width + offset.height + shown_.shadowRadius()))
-        return {};
-    return CGShadow{offset, 2 * std::clamp(shown_.shadowRadius(), 0.0, largestShadowRadius), *shown_.shadowColor()};
+    return CGShadow{offset, 2 * std::clamp(rare_.shadowRadius, 0.0, largestShadowRadius), *rare_.shadowColor};
 }
 
 bool LayerLook::fillsBoundsOpaquely() const {
     return hasBackground() && shown_.backgroundColor()->alpha >= 1 && shown_.opacity() >= 1 && !isRounded() &&
-           !layer_.mask() && shown_.bounds().isFinite();
+           !mask() && shown_.bounds().isFinite();
 }
 
 bool LayerLook::castsOutlineOnly() const {
-    return shown_.masksToBounds() && hasBackground() && shown_.backgroundColor()->alpha >= 1 && !layer_.mask();
+    return shown_.masksToBounds() && hasBackground() && shown_.backgroundColor()->alpha >= 1 && !mask();
 }
 
 CGRect LayerLook::body() const {
@@ -71,17 +46,17 @@ CGRect LayerLook::body() const {
         body = body.intersection(shown_.bounds());
     if (hasBackground() || hasBorder())
         body = body.union_(withinReach(shown_.bounds()));
-    return layer_.mask() ? body.intersection(layer_.mask()->extent_) : body;
+    return mask() ? body.intersection(mask()->extent_) : body;
 }
 
-CGRect LayerLook::spread(const CGRect& rect) const {
+CGRect LayerLook::spreadByEffects(const CGRect& rect) const {
     if (rect.isEmpty())
         return {};
     CGRect result = rect;
     if (const auto cast = shadow())
         result = result.union_(withinReach(cast->extent(rect)).insetBy(-pictureBleed, -pictureBleed));
     if (isRasterized()) {
-        const CGFloat bleed = pictureBleed / shown_.rasterizationScale();
+        const CGFloat bleed = pictureBleed / rare_.rasterizationScale;
         result = result.insetBy(-bleed, -bleed);
     }
     return result;
@@ -103,9 +78,9 @@ void LayerLook::paintBorder(CGContext& context) const {
     if (!hasBorder())
         return;
     CGPath ring = shown_.outline();
-    if (2 * shown_.borderWidth() < std::min(shown_.bounds().width(), shown_.bounds().height()))
-        ring.addPath(shown_.outline(shown_.borderWidth()));
-    context.setFillColor(*shown_.borderColor());
+    if (2 * rare_.borderWidth < std::min(shown_.bounds().width(), shown_.bounds().height()))
+        ring.addPath(shown_.outline(rare_.borderWidth));
+    context.setFillColor(*rare_.borderColor);
     context.fill(ring, CGPathFillRule::evenOdd);
 }
 
