@@ -40,8 +40,6 @@ struct NSStackView::Ledger {
     /// Where each view is among the items, once there are more than a few; made again after a change in the middle.
     std::unordered_map<const NSView*, std::size_t> places;
     bool placesAreStale = true;
-    /// How many views resist compression at each priority above the default, lowest first.
-    std::vector<std::pair<NSLayoutPriority, std::ptrdiff_t>> firm;
 };
 
 NSStackView::NSStackView(CGRect frame) : NSView(frame) {
@@ -229,6 +227,10 @@ NSStackView::Item* NSStackView::visibleAfter(std::size_t index) {
 // A stack that is told only that it must update goes over all of its views; one that knows which views changed goes
 // over those alone, unless the common resistance moved.
 void NSStackView::updateConstraints() {
+    // A stack mostly gets its views in one go, before its first layout. Only once, or a stack that grows a view at a
+    // time would copy its items at every turn.
+    if (!std::exchange(hasFittedItems_, true))
+        items_.shrink_to_fit();
     needsFullUpdate_ |= !std::exchange(knowsChanges_, false);
     if (needsFullUpdate_) {
         for (Item& item : items_)
@@ -287,13 +289,14 @@ void NSStackView::countResistance(NSLayoutPriority priority, std::ptrdiff_t chan
         yielding_ += static_cast<std::int32_t>(change);
         return;
     }
-    auto& firm = ledger().firm;
-    auto entry = std::ranges::lower_bound(firm, priority, {}, &std::pair<NSLayoutPriority, std::ptrdiff_t>::first);
-    if (entry == firm.end() || entry->first != priority)
-        entry = firm.insert(entry, {priority, 0});
-    entry->second += change;
-    if (entry->second == 0)
-        firm.erase(entry);
+    const Firmness* found = std::ranges::lower_bound(firm_, priority, {}, &Firmness::priority);
+    const auto place = static_cast<std::size_t>(found - firm_.begin());
+    if (found == firm_.end() || found->priority != priority)
+        firm_.insert(place, {priority, 0});
+    Firmness& entry = firm_[place];
+    entry.count += static_cast<std::int32_t>(change);
+    if (entry.count == 0)
+        firm_.erase(&entry);
 }
 
 void NSStackView::arrangeAlong(Item& item, const Item* previous) {
@@ -332,7 +335,7 @@ void NSStackView::keepGap(Slot& slot, Terms terms, bool isBetweenGravities) {
 NSLayoutPriority NSStackView::commonResistance() const {
     if (yielding_ > 0)
         return NSLayoutPriorities::defaultHigh;
-    return !ledger_ || ledger_->firm.empty() ? NSLayoutPriorities::required : ledger_->firm.front().first;
+    return firm_.empty() ? NSLayoutPriorities::required : firm_[0].priority;
 }
 
 void NSStackView::arrangeAcross(Item& item, NSLayoutPriority resistance) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/SmallBlocks.h"
+#include "platform/solver/SmallVector.h"
 #include "platform/views/NSView.h"
 
 #include <array>
@@ -84,8 +86,14 @@ private:
         Slot contained{};
     };
 
-    /// What only a long stack, or one whose views all resist more firmly than by default, needs.
+    /// What only a long stack needs.
     struct Ledger;
+
+    /// How many views resist compression at a priority above the default.
+    struct Firmness {
+        NSLayoutPriority priority;
+        std::int32_t count;
+    };
 
     Ledger& ledger();
     std::optional<std::size_t> find(const NSView& view);
@@ -115,11 +123,15 @@ private:
     /// The views whose constraints may have to change at the next update, when not all of them do.
     std::vector<const NSView*> changed_;
     std::unique_ptr<Ledger> ledger_;
+    /// Lowest first. A row of controls mostly has one such priority, so that it needs no block of its own.
+    SmallVector<Firmness, 1, SmallBlockAllocator<Firmness>> firm_;
     /// How many views resist compression at the default priority or below.
     std::int32_t yielding_ = 0;
     NSLayoutPriority arrangedResistance_ = -1;
     bool needsFullUpdate_ = true;
     bool knowsChanges_ = false;
+    /// The room that the items grew was given back once.
+    bool hasFittedItems_ = false;
     Slot closing_;
     Slot collapsing_;
     Slot centring_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/SmallBlocks.h"
 #include "platform/graphics/NSShadow.h"
 #include "platform/views/NSView.h"
 #include "platform/views/internal/SubviewIndex.h"
@@ -12,6 +13,10 @@ class FrameAnimation;
 
 /// What most views never have, made on first use.
 struct NSView::Extras {
+    /// Each control that tracks the pointer has them, so they come from small blocks as the views do.
+    static void* operator new(std::size_t size) { return SmallBlocks::take(size); }
+    static void operator delete(void* extras, std::size_t size) noexcept { SmallBlocks::give(extras, size); }
+
     struct AnimatedProperty {
         std::string key;
         Ref<CABasicAnimation> animation{};
@@ -47,7 +52,7 @@ struct NSView::Extras {
         return extras ? extras->rareOnes.get() : nullptr;
     }
 
-    std::vector<Ref<NSTrackingArea>> trackingAreas;
+    std::vector<Ref<NSTrackingArea>, SmallBlockAllocator<Ref<NSTrackingArea>>> trackingAreas;
     std::optional<Place> trackedPlace;
     std::unique_ptr<Rare> rareOnes;
 };

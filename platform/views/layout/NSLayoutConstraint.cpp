@@ -28,6 +28,12 @@ std::unordered_map<const NSLayoutConstraint*, Ref<FrameAnimation>>& animations()
     return table;
 }
 
+// Few constraints scale their second item, so the others carry no room for the factor either.
+std::unordered_map<const NSLayoutConstraint*, CGFloat>& multipliers() {
+    static auto& table = *new std::unordered_map<const NSLayoutConstraint*, CGFloat>;
+    return table;
+}
+
 std::string nameOf(const NSView* view) {
     if (!view)
         return "nothing";
@@ -51,17 +57,27 @@ std::string description(NSLayoutAttribute attribute) {
 }
 
 NSLayoutConstraint::NSLayoutConstraint(const Terms& terms)
-    : firstItem_(terms.item), multiplier_(terms.multiplier), constant_(terms.constant),
+    : firstItem_(terms.item), constant_(terms.constant),
       slackPriority_(terms.slackPriority > 0 ? NSLayoutPriorities::clamped(terms.slackPriority) : 0),
       firstAttribute_(terms.attribute), relation_(terms.relation), measuresFromFarEnd_(terms.measuresFromFarEnd) {
     if (terms.toItem && terms.toAttribute != NSLayoutAttribute::notAnAttribute) {
         secondItem_ = CompactWeak<NSView>(terms.toItem);
         secondAttribute_ = terms.toAttribute;
     }
+    if (terms.multiplier != 1) {
+        multipliers()[this] = terms.multiplier;
+        isScaled_ = true;
+    }
 }
 
 NSLayoutConstraint::~NSLayoutConstraint() {
     endAnimation();
+    if (isScaled_)
+        multipliers().erase(this);
+}
+
+CGFloat NSLayoutConstraint::multiplier() const {
+    return isScaled_ ? multipliers().at(this) : 1;
 }
 
 void NSLayoutConstraint::activate(const NSLayoutConstraints& constraints) {
@@ -83,8 +99,8 @@ NSView* NSLayoutConstraint::secondItem() const {
 }
 
 NSLayoutConstraint::Terms NSLayoutConstraint::terms() const {
-    return {firstItem(), firstAttribute_, relation_,      secondItem(),       secondAttribute_,
-            multiplier_, constant_,       slackPriority_, measuresFromFarEnd_};
+    return {firstItem(),  firstAttribute_, relation_,      secondItem(),       secondAttribute_,
+            multiplier(), constant_,       slackPriority_, measuresFromFarEnd_};
 }
 
 void NSLayoutConstraint::setConstant(CGFloat constant) {
@@ -132,8 +148,8 @@ std::string NSLayoutConstraint::description() const {
     if (secondAttribute_ == NSLayoutAttribute::notAnAttribute) {
         text << constant_;
     } else {
-        if (multiplier_ != 1)
-            text << multiplier_ << " * ";
+        if (isScaled_)
+            text << multiplier() << " * ";
         text << nameOf(secondItem(), secondAttribute_);
         if (constant_ != 0)
             text << (constant_ < 0 ? " - " : " + ") << std::abs(constant_);

@@ -113,7 +113,7 @@ public:
     NSLayoutAttribute firstAttribute() const { return firstAttribute_; }
     NSLayoutAttribute secondAttribute() const { return secondAttribute_; }
     NSLayoutRelation relation() const { return relation_; }
-    CGFloat multiplier() const { return multiplier_; }
+    CGFloat multiplier() const;
 
     /// A constraint whose constant or multiplier is not finite has no effect.
     CGFloat constant() const { return constant_; }
@@ -146,7 +146,6 @@ private:
     CompactWeak<NSView> firstItem_;
     CompactWeak<NSView> secondItem_;
     NSView* owner_ = nullptr;
-    CGFloat multiplier_;
     CGFloat constant_;
     Quantity quantity_{};
     std::uint32_t order_ = 0;
@@ -156,6 +155,8 @@ private:
     NSLayoutRelation relation_;
     bool measuresFromFarEnd_ : 1;
     bool isAnimating_ : 1 = false;
+    /// The multiplier is other than 1, and kept aside.
+    bool isScaled_ : 1 = false;
 };
 
 }  // namespace NuvriUIKit

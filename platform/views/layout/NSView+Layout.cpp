@@ -24,7 +24,7 @@ void NSView::setAutoresizingMask(AutoresizingMask mask) {
 }
 
 NSLayoutConstraints NSView::constraints() const {
-    return layout_->constraints;
+    return {layout_->constraints.begin(), layout_->constraints.end()};
 }
 
 void NSView::addConstraint(const Ref<NSLayoutConstraint>& constraint) {

@@ -262,6 +262,22 @@ TEST_F(LayoutTest, AViewThatLeavesDropsItsTiesAndKeepsItsOwnConstraints) {
     EXPECT_EQ(frameOf("inner").width(), 30);
 }
 
+// Most constraints have no multiplier of their own; one that comes in the place of a scaled one must not take its
+// factor, nor the scaled one that follows it the factor of the one before.
+TEST_F(LayoutTest, EachConstraintKeepsItsOwnMultiplier) {
+    auto inner = add(*root, "inner", CGSize{30, 20});
+    activate("V:|[inner]");
+    for (const CGFloat multiplier : {0.5, 1.0, 0.25, 1.0, -0.5, 0.0}) {
+        const auto tie =
+            inner->widthAnchor().constraintEqualTo(root->widthAnchor(), {.multiplier = multiplier, .constant = 100});
+        tie->setActive(true);
+        EXPECT_EQ(tie->multiplier(), multiplier);
+        EXPECT_EQ(tie->terms().multiplier, multiplier);
+        EXPECT_EQ(frameOf("inner").width(), 100 + 200 * multiplier) << "multiplier " << multiplier;
+        tie->setActive(false);
+    }
+}
+
 TEST_F(LayoutTest, OnlyChangedFramesAreSetAndSizesThatDependOnThemSettle) {
     const auto text = add<WrappingView>(*root, "text");
     add(*root, "after", CGSize{10, 10});

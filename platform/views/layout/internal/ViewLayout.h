@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/SmallBlocks.h"
 #include "platform/layers/Autoresizing.h"
 #include "platform/solver/Quantity.h"
 #include "platform/solver/SmallVector.h"
@@ -9,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace NuvriUIKit {
 
@@ -59,6 +61,11 @@ enum class LayoutNeed : std::uint8_t {
 };
 using LayoutNeeds = OptionSet<LayoutNeed>;
 
+/// Small blocks for a standard container, which compares allocators when it gives back spare room.
+template <class T> struct ContainerBlockAllocator : SmallBlockAllocator<T> {
+    friend bool operator==(const ContainerBlockAllocator&, const ContainerBlockAllocator&) { return true; }
+};
+
 /// What a view says about its layout, and the engine's notes on it.
 class ViewLayout {
 public:
@@ -66,6 +73,10 @@ public:
     ViewLayout(const ViewLayout&) = delete;
     ViewLayout& operator=(const ViewLayout&) = delete;
     ~ViewLayout();
+
+    /// Every view has one, made and dropped with it, so it comes from small blocks as the view does.
+    static void* operator new(std::size_t size) { return SmallBlocks::take(size); }
+    static void operator delete(void* layout, std::size_t size) noexcept { SmallBlocks::give(layout, size); }
 
     static ViewLayout& of(const NSView& view);
 
@@ -93,10 +104,11 @@ public:
     void didChangeFrame(const CGRect& oldFrame);
 
     NSView& view;
-    NSLayoutConstraints constraints;
+    /// From small blocks, like the constraints themselves: most views own a few, given back to their number once.
+    std::vector<Ref<NSLayoutConstraint>, ContainerBlockAllocator<Ref<NSLayoutConstraint>>> constraints;
     /// The constraints of ancestors that speak of this view. A view that has any mostly has four or more, so that
-    /// room for more than one in place would go unused.
-    SmallVector<NSLayoutConstraint*, 1> ties;
+    /// room for more than one in place would go unused; the rest come from small blocks, as there are several a row.
+    SmallVector<NSLayoutConstraint*, 1, SmallBlockAllocator<NSLayoutConstraint*>> ties;
     PerAxis<NSLayoutPriority> hugging{{NSLayoutPriorities::defaultLow, NSLayoutPriorities::defaultLow}};
     PerAxis<NSLayoutPriority> resistance{{NSLayoutPriorities::defaultHigh, NSLayoutPriorities::defaultHigh}};
     /// Counts up among siblings in the order of their arrival.
