@@ -56,12 +56,18 @@ private:
     friend class SmallBlocksKeeper;
 };
 
-/// An allocator for `SmallVector` that takes its blocks from `SmallBlocks`.
+/// An allocator for `SmallVector` and the standard containers that takes its blocks from `SmallBlocks`.
 template <class T> struct SmallBlockAllocator {
     using value_type = T;
 
+    SmallBlockAllocator() = default;
+    template <class U> SmallBlockAllocator(const SmallBlockAllocator<U>&) noexcept {}
+
     T* allocate(std::size_t count) { return static_cast<T*>(SmallBlocks::take(count * sizeof(T))); }
     void deallocate(T* block, std::size_t count) noexcept { SmallBlocks::give(block, count * sizeof(T)); }
+
+    /// Any one can give back what another took.
+    template <class U> bool operator==(const SmallBlockAllocator<U>&) const noexcept { return true; }
 };
 
 }  // namespace NuvriUIKit

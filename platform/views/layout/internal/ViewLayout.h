@@ -61,11 +61,6 @@ enum class LayoutNeed : std::uint8_t {
 };
 using LayoutNeeds = OptionSet<LayoutNeed>;
 
-/// Small blocks for a standard container, which compares allocators when it gives back spare room.
-template <class T> struct ContainerBlockAllocator : SmallBlockAllocator<T> {
-    friend bool operator==(const ContainerBlockAllocator&, const ContainerBlockAllocator&) { return true; }
-};
-
 /// What a view says about its layout, and the engine's notes on it.
 class ViewLayout {
 public:
@@ -105,7 +100,7 @@ public:
 
     NSView& view;
     /// From small blocks, like the constraints themselves: most views own a few, given back to their number once.
-    std::vector<Ref<NSLayoutConstraint>, ContainerBlockAllocator<Ref<NSLayoutConstraint>>> constraints;
+    std::vector<Ref<NSLayoutConstraint>, SmallBlockAllocator<Ref<NSLayoutConstraint>>> constraints;
     /// The constraints of ancestors that speak of this view. A view that has any mostly has four or more, so that
     /// room for more than one in place would go unused; the rest come from small blocks, as there are several a row.
     SmallVector<NSLayoutConstraint*, 1, SmallBlockAllocator<NSLayoutConstraint*>> ties;
