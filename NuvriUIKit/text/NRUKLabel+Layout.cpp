@@ -135,6 +135,9 @@ void NRUKLabel::updateContainerLayout() const {
     shown_.wrappedSize = {};
     shownTextWraps_ = wraps(shown_.text);
     shownTextClips_ = clips(shown_.text);
+    const CGFloat largest = largestFontSize(shown_.text);
+    shown_.largestFontSize = float(largest);
+    shownFontSizeIsExact_ = shown_.largestFontSize == largest;
 }
 
 void NRUKLabel::synchronizeWithTextField() const {
@@ -228,7 +231,8 @@ void NRUKLabel::viewWillDraw() {
     NSView::viewWillDraw();
     const CGFloat top = textContainerOrigin().y;
     const Measurement& measured = measurement();
-    const CGFloat reach = inkReach * largestFontSize(shown_.text);
+    const CGFloat reach =
+        inkReach * (shownFontSizeIsExact_ ? CGFloat(shown_.largestFontSize) : largestFontSize(shown_.text));
     const CGFloat shift = std::max({0.0, -top, top + measured.textHeight - bounds().height()});
     const bool isCutAtSides = measured.intrinsicContentSize.width > bounds().width() && shownTextClips_;
     const bool isCutBelow = std::min(measured.textHeight, measured.intrinsicContentSize.height) > bounds().height();

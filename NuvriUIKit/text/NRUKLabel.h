@@ -203,7 +203,10 @@ private:
 
         /// The last room in which the lines had to be broken, and their height in it.
         CGSize wrappedSize{};
-        CGFloat syncLineSpacing{};
+        /// Whole points, which a float holds exactly.
+        float syncLineSpacing{};
+        /// The largest size of the text's fonts, which drawing asks for at every frame.
+        float largestFontSize{};
         CGFloat syncDrawOffset{};
     };
 
@@ -258,6 +261,8 @@ private:
     mutable bool shownTextHasAttachments_ : 1 = false;
     mutable bool shownTextWraps_ : 1 = false;
     mutable bool shownTextClips_ : 1 = false;
+    /// The largest font size fits a float as it is; a size that does not is read from the runs again.
+    mutable bool shownFontSizeIsExact_ : 1 = false;
 };
 
 }  // namespace NuvriUIKit
