@@ -81,7 +81,8 @@ void Tableau::Users::pop_back() {
         inPlace_[1] = block[2];
         SmallBlocks::give(block, (capacity + 1) * sizeof(Quantity));
     } else if (size_ > inPlaceCount && size_ <= capacity() / 4) {
-        // Half the block, not a quarter: a list whose length goes up and down by one then never moves each time.
+        // A quarter full, it moves to a block of half the size, so that a length going up and down by one moves
+        // nothing.
         moveTo(capacity() / 2);
     }
 }
