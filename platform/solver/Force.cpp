@@ -144,6 +144,8 @@ void Force::add(float priority, double amount) {
 }
 
 void Force::add(const Force& other, double factor) {
+    if (other.isInline())
+        return add(other.priority_, other.amount_ * factor);
     for (std::uint32_t index = 0; index < other.size(); ++index) {
         const auto [priority, amount] = other[index];
         add(priority, amount * factor);
