@@ -109,6 +109,18 @@ bool NRUKLabel::keepsMeasurement(CGSize oldSize) const {
            std::ceil(textHeight(size.width - 2 * lineFragmentPadding_)) == measurement_.textHeight;
 }
 
+// Text that fits, at the old width and the new one, in lines that start at the left edge is drawn where it was: a label
+// in a row that widens with its window keeps its pixels.
+bool NRUKLabel::drawsAlikeAfterResize(CGSize oldSize) const {
+    const CGSize size = frame().size;
+    if (size.height != oldSize.height || !isMeasured_ || owesInvalidation_ || needsUpdateContainer_ || !layoutManager_)
+        return false;
+    const bool fits = measurement_.intrinsicContentSize.width <= std::min(size.width, oldSize.width);
+    return fits && layoutManager_->textStorage()->attributedString().isIdentical(shown_.text) &&
+           layoutManager_->textContainer()->lineFragmentPadding() == lineFragmentPadding_ &&
+           layoutManager_->isLaidOutFlushLeft();
+}
+
 // Only the first change after a layout is measured at once; whatever follows it waits for the next one.
 void NRUKLabel::invalidateSizeIfChanged() {
     if (isMeasured_ && !owesInvalidation_) {

@@ -169,6 +169,7 @@ public:
 
     bool isFlipped() const override { return true; }
     void setFrame(CGRect frame) override;
+    bool drawsAlikeAfterResize(CGSize oldSize) const override;
     CGSize intrinsicContentSize() const override { return recalculateIntrinsicContentSize(); }
     CGFloat firstBaselineOffsetFromTop() const override;
     CGFloat lastBaselineOffsetFromBottom() const override;

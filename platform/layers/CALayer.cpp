@@ -180,6 +180,8 @@ void CALayer::setBounds(const CGRect& bounds) {
         return;
     const bool animated = willChange("bounds");
     const CGSize oldSize = std::exchange(bounds_, bounds).size;
+    if (oldSize != bounds_.size)
+        keepsContentsThroughResize_ = false;
     setNeedsRepaint();
     if (needsDisplayOnBoundsChange_)
         setNeedsDisplay();

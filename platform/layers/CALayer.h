@@ -164,6 +164,10 @@ public:
     bool needsDisplayOnBoundsChange() const { return needsDisplayOnBoundsChange_; }
     void setNeedsDisplayOnBoundsChange(bool needs) { needsDisplayOnBoundsChange_ = needs; }
 
+    /// Tells that the contents drawn before the bounds last changed size hold at the new size as they lie, so that the
+    /// pixels kept of them may serve again. The next change of size takes it back.
+    void keepContentsThroughResize() { keepsContentsThroughResize_ = true; }
+
     /// Has the delegate update the layer, and drops the contents, which `draw` makes anew when the layer is in sight.
     virtual void display();
 
@@ -281,6 +285,7 @@ private:
     bool pictureIsStale_ : 1 = true;
     bool isListed_ : 1 = false;
     bool placesAreStale_ : 1 = false;
+    bool keepsContentsThroughResize_ : 1 = false;
     std::uint16_t horizontalOverflow_ = 0;
     std::uint16_t verticalOverflow_ = 0;
     /// Where the layer stands among the sublayers, while its superlayer's places are not stale.

@@ -26,6 +26,11 @@ const TextLayout& NSLayoutManager::layout() const {
     return *layout_;
 }
 
+bool NSLayoutManager::isLaidOutFlushLeft() const {
+    const NSAttributedString text = storage_ ? storage_->attributedString() : NSAttributedString();
+    return layout_ && layout_->isFlushLeft() && layout_->isCurrent(text, layout_->options());
+}
+
 CGRect NSLayoutManager::usedRect() const {
     CGRect used = layout().usedRect();
     used.size.width += 2 * padding();

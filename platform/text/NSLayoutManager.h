@@ -81,6 +81,10 @@ public:
     /// The text that has found room in the container.
     NSRange glyphRange() const { return layout().range(); }
     bool isTruncated() const { return layout().isTruncated(); }
+
+    /// Whether the text has been laid out since it last changed, in lines that stay where they are in a wider or
+    /// narrower container as long as they fit. Lays nothing out.
+    bool isLaidOutFlushLeft() const;
     CGRect usedRect() const;
     CGRect boundingRect(NSRange glyphRange) const;
 

@@ -73,6 +73,7 @@ public:
 
     /// False once the text, the options or the application's layout direction differ from what the layout was made for.
     bool isCurrent(const NSAttributedString& text, const Options& options) const;
+    const Options& options() const { return options_; }
 
     /// At least one.
     std::span<const Line> lines() const { return lines_; }
@@ -84,6 +85,9 @@ public:
 
     /// Whether some of the text is left out, replaced by an ellipsis or wider than the room.
     bool isTruncated() const { return isTruncated_; }
+
+    /// Whether every line starts at the left edge of the room for as long as it fits in it, however wide the room is.
+    bool isFlushLeft() const { return isFlushLeft_; }
 
     /// What a range covers: a rectangle for each line, and more where directions mix.
     std::vector<CGRect> rects(NSRange range) const;
@@ -150,6 +154,7 @@ private:
     CGRect usedRect_;
     bool isInterfaceRightToLeft_;
     bool isTruncated_ = false;
+    bool isFlushLeft_ = true;
 };
 
 }  // namespace NuvriUIKit

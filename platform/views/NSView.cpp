@@ -185,7 +185,9 @@ void NSView::setFrame(CGRect frame) {
         layer_->adjustFrame(frame_);
     else
         layer_->setFrame(frame_);
-    if (isResized)
+    if (isResized && drawsAlikeAfterResize(oldFrame.size))
+        layer_->keepContentsThroughResize();
+    else if (isResized)
         setNeedsDisplay();
     setNeedsTrackingUpdate();
     layout_->didChangeFrame(oldFrame);

@@ -165,6 +165,10 @@ public:
     void setNeedsDisplay();
     bool needsDisplay() const;
 
+    /// Whether `draw` draws the same at the present size as at `oldSize`, where it lies, so that a resize need not
+    /// draw the view again. Most drawing follows the size.
+    virtual bool drawsAlikeAfterResize(CGSize /*oldSize*/) const { return false; }
+
     /// True for a view that shows itself through layer properties alone, and gets no `draw`.
     virtual bool wantsUpdateLayer() const { return false; }
     virtual void viewWillDraw() {}

@@ -165,7 +165,8 @@ void LayerPainter::planContents(Step& step, const Surroundings& around) {
     Picture& picture = cache_.use(*step.layer, Kind::contents, around.toTarget.apply(seen));
     picture.isStale |= step.layer->contentsAreStale_ || picture.isFlipped != around.isFlipped;
     picture.isFlipped = around.isFlipped;
-    picture.cover(drawnBounds, CGAffineTransform::mapping(bounds, drawnBounds).apply(seen), scale_);
+    picture.cover(drawnBounds, CGAffineTransform::mapping(bounds, drawnBounds).apply(seen), scale_,
+                  step.layer->keepsContentsThroughResize_);
     step.layer->contentsAreStale_ = false;
     step.contents = &picture;
 }

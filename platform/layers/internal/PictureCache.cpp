@@ -52,16 +52,40 @@ Ref<Bitmap> shadowOf(const Bitmap& silhouette, CGShadow shadow) {
 
 }  // namespace
 
-void Picture::cover(const CGRect& newWhole, const CGRect& visible, CGFloat wantedScale) {
+void Picture::cover(const CGRect& newWhole, const CGRect& visible, CGFloat wantedScale, bool keepsPixels) {
     const CGRect needed = newWhole.intersection(visible);
     if (!isStale && newWhole == whole && (needed.isEmpty() || area.contains(needed)))
         return;
-    isStale = true;
+    const auto isSmall = [](const CGRect& rect) {
+        return rect.width() <= longestWholeSide && rect.height() <= longestWholeSide;
+    };
+    const CGRect wanted =
+        isSmall(newWhole) ? newWhole : newWhole.intersection(needed.insetBy(-scrollMargin, -scrollMargin));
+    const CGFloat newScale =
+        std::min(wantedScale, mostPixelsPerSide / std::max({wanted.width(), wanted.height(), 1.0}));
+    const CGRect newArea = wanted.integral(newScale).union_(wanted);
+    const bool holdsBothWholes = isSmall(whole) && isSmall(newWhole);
     whole = newWhole;
-    const bool isSmall = whole.width() <= longestWholeSide && whole.height() <= longestWholeSide;
-    const CGRect wanted = isSmall ? whole : whole.intersection(needed.insetBy(-scrollMargin, -scrollMargin));
-    scale = std::min(wantedScale, mostPixelsPerSide / std::max({wanted.width(), wanted.height(), 1.0}));
-    area = wanted.integral(scale).union_(wanted);
+    if (!isStale && keepsPixels && holdsBothWholes && reframe(newArea, newScale))
+        return;
+    isStale = true;
+    scale = newScale;
+    area = newArea;
+}
+
+// The pixels stay on their grid only where the area keeps its left edge, its top, its bottom and its scale. The old
+// area held the whole drawing, so the new one loses nothing that was drawn as long as the kept pixels fit in it.
+bool Picture::reframe(const CGRect& newArea, CGFloat newScale) {
+    if (newScale != scale || newArea.minX() != area.minX() || newArea.minY() != area.minY() ||
+        newArea.height() != area.height())
+        return false;
+    const PixelSize pixels{pixelsAlong(newArea.width(), scale), pixelsAlong(newArea.height(), scale)};
+    if (bitmap && partOffset.x + bitmap->pixelWidth() > pixels.width)
+        return false;
+    area = newArea;
+    if (bitmap)
+        wholeSize = pixels;
+    return true;
 }
 
 PixelSize Picture::pixelSize() const {

@@ -37,11 +37,16 @@ struct Picture {
     CGRect place;
     unsigned pass = 0;
 
-    /// Chooses the area so that it holds all of `newWhole` that is `visible`, and turns stale if that is a change.
-    void cover(const CGRect& newWhole, const CGRect& visible, CGFloat wantedScale);
+    /// Chooses the area so that it holds all of `newWhole` that is `visible`, and turns stale if that is a change. With
+    /// `keepsPixels`, the drawing is known to be the same in the new whole as in the old one: a picture of all of
+    /// both, on one grid of pixels, then stays as it is.
+    void cover(const CGRect& newWhole, const CGRect& visible, CGFloat wantedScale, bool keepsPixels = false);
 
     /// The size of a bitmap of the area.
     PixelSize pixelSize() const;
+
+    /// Moves the right edge of the area, keeping the pixels, when they stay on their grid and fit.
+    bool reframe(const CGRect& newArea, CGFloat newScale);
 
     /// A new bitmap of what `paint` draws in the area.
     Ref<Bitmap> render(const std::function<void(CGContext&)>& paint) const;

@@ -313,6 +313,10 @@ void TextLayout::Typesetter::align() {
             x = spare;
         else if (alignment != NSTextAlignment::left)
             x = line.isRightToLeft || layout_.isInterfaceRightToLeft_ ? spare : 0;
+        // Justified text is left out, as its breaks may yet stretch it.
+        layout_.isFlushLeft_ &=
+            alignment == NSTextAlignment::left ||
+            (alignment == NSTextAlignment::natural && !line.isRightToLeft && !layout_.isInterfaceRightToLeft_);
         minX = std::min(minX, line.rect.minX());
         maxX = std::max(maxX, line.rect.maxX());
     }

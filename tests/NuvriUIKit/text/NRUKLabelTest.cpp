@@ -4,6 +4,7 @@
 #include "NuvriUIKit/text/NRUKCustomAttributeOperator.h"
 #include "NuvriUIKit/text/NRUKUnderlineDrawer.h"
 #include "platform/controls/text/NSTextField.h"
+#include "platform/core/NSAppearance.h"
 #include "platform/text/TextLayout.h"
 #include "tests/support/ThemedTest.h"
 
@@ -211,6 +212,69 @@ TEST_F(LabelTest, TextThatFitsIsDrawnWholeAndTextThatDoesNotIsCut) {
     beside->layer().setBackgroundColor(CGColor::white());
     EXPECT_GT(clipped, 0);
     EXPECT_EQ(ink(), clipped);
+}
+
+// What a label keeps through a resize must be what it would draw anew; only text flush left in the room keeps it.
+TEST_F(LabelTest, AResizeKeepsThePixelsOfTextThatStaysWhereItWas) {
+    class CountingLabel final : public NRUKLabel {
+    public:
+        int draws = 0;
+
+    protected:
+        void draw(const CGRect& dirtyRect) override {
+            ++draws;
+            NRUKLabel::draw(dirtyRect);
+        }
+    };
+    struct Case {
+        std::string_view text;
+        NSTextAlignment alignment;
+        NSUserInterfaceLayoutDirection direction;
+        bool keeps;
+    };
+    using enum NSTextAlignment;
+    constexpr auto ltr = NSUserInterfaceLayoutDirection::leftToRight, rtl = NSUserInterfaceLayoutDirection::rightToLeft;
+    const auto pixelsOf = [&](NSView& view) {
+        const auto bitmap = ui.snapshot(view);
+        return std::vector(bitmap->pixels().begin(), bitmap->pixels().end());
+    };
+    auto& direction = InterfaceEnvironment::current().layoutDirection;
+    for (const Case& each : {Case{"Text", left, ltr, true},
+                             {"Text", natural, ltr, true},
+                             {"Text", left, rtl, true},
+                             {"Text", natural, rtl, false},
+                             {"Text", center, ltr, false},
+                             {"Text", right, ltr, false},
+                             {"Text", justified, ltr, false},
+                             {"\u05E9\u05DC\u05D5\u05DD", natural, ltr, false},
+                             {"\u05E9\u05DC\u05D5\u05DD", left, ltr, true}}) {
+        SCOPED_TRACE(testing::Message() << each.text << " aligned " << int(each.alignment)
+                                        << (each.direction == rtl ? " right to left" : ""));
+        direction = each.direction;
+        const auto shown = make<CountingLabel>();
+        shown->setShouldUseNSTextFieldSync(false);
+        shown->setFont(NSFont::systemFont(10));
+        shown->setStringValue(each.text);
+        shown->setAlignment(each.alignment);
+        const auto width = show(shown)->widthAnchor().constraintEqualToConstant(100);
+        width->setActive(true);
+        ui.settle();
+
+        // The text fits at the first two widths and at the last one, but not at the third.
+        for (const CGFloat newWidth : {160, 60, 10, 100}) {
+            const bool fitsBeforeAndAfter = newWidth != 10 && width->constant() != 10;
+            const int drawsBefore = shown->draws;
+            width->setConstant(newWidth);
+            ui.settle();
+            EXPECT_EQ(shown->draws - drawsBefore, fitsBeforeAndAfter && each.keeps ? 0 : 1) << "at " << newWidth;
+            const auto kept = pixelsOf(*shown);
+            shown->setNeedsDisplay();
+            ui.settle();
+            EXPECT_TRUE(kept == pixelsOf(*shown)) << "at " << newWidth;
+        }
+        shown->removeFromSuperview();
+    }
+    direction = ltr;
 }
 
 TEST_F(LabelTest, DrawingOptionsChangeThePixels) {
