@@ -110,15 +110,17 @@ bool NRUKLabel::keepsMeasurement(CGSize oldSize) const {
 }
 
 // Text that fits, at the old width and the new one, in lines that start at the left edge is drawn where it was: a label
-// in a row that widens with its window keeps its pixels.
+// in a row that widens with its window keeps its pixels. A label that has not laid out its text since it changed has
+// not drawn it either, and has no pixels of it to keep; all it would do is measure its overflow again, which stays.
 bool NRUKLabel::drawsAlikeAfterResize(CGSize oldSize) const {
     const CGSize size = frame().size;
-    if (size.height != oldSize.height || !isMeasured_ || owesInvalidation_ || needsUpdateContainer_ || !layoutManager_)
+    if (size.height != oldSize.height || !isMeasured_ || owesInvalidation_ || needsUpdateContainer_ ||
+        measurement_.intrinsicContentSize.width > std::min(size.width, oldSize.width))
         return false;
-    const bool fits = measurement_.intrinsicContentSize.width <= std::min(size.width, oldSize.width);
-    return fits && layoutManager_->textStorage()->attributedString().isIdentical(shown_.text) &&
-           layoutManager_->textContainer()->lineFragmentPadding() == lineFragmentPadding_ &&
-           layoutManager_->isLaidOutFlushLeft();
+    if (!layoutManager_ || !layoutManager_->textStorage()->attributedString().isIdentical(shown_.text))
+        return true;
+    return layoutManager_->textContainer()->lineFragmentPadding() == lineFragmentPadding_ &&
+           layoutManager_->isLaidOutFlushLeft().value_or(true);
 }
 
 // Only the first change after a layout is measured at once; whatever follows it waits for the next one.

@@ -26,9 +26,11 @@ const TextLayout& NSLayoutManager::layout() const {
     return *layout_;
 }
 
-bool NSLayoutManager::isLaidOutFlushLeft() const {
+std::optional<bool> NSLayoutManager::isLaidOutFlushLeft() const {
     const NSAttributedString text = storage_ ? storage_->attributedString() : NSAttributedString();
-    return layout_ && layout_->isFlushLeft() && layout_->isCurrent(text, layout_->options());
+    if (!layout_ || !layout_->isCurrent(text, layout_->options()))
+        return {};
+    return layout_->isFlushLeft();
 }
 
 CGRect NSLayoutManager::usedRect() const {

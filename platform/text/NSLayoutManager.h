@@ -3,6 +3,7 @@
 #include "platform/text/TextLayout.h"
 
 #include <memory>
+#include <optional>
 
 namespace NuvriUIKit {
 
@@ -82,9 +83,9 @@ public:
     NSRange glyphRange() const { return layout().range(); }
     bool isTruncated() const { return layout().isTruncated(); }
 
-    /// Whether the text has been laid out since it last changed, in lines that stay where they are in a wider or
-    /// narrower container as long as they fit. Lays nothing out.
-    bool isLaidOutFlushLeft() const;
+    /// Whether the text, as last laid out, has lines that stay where they are in a wider or narrower container as long
+    /// as they fit; none when it has not been laid out since it changed. Lays nothing out.
+    std::optional<bool> isLaidOutFlushLeft() const;
     CGRect usedRect() const;
     CGRect boundingRect(NSRange glyphRange) const;
 

@@ -277,6 +277,24 @@ TEST_F(LabelTest, AResizeKeepsThePixelsOfTextThatStaysWhereItWas) {
     direction = ltr;
 }
 
+TEST_F(LabelTest, ALabelResizedOutOfSightComesIntoSightDrawnAtItsNewWidth) {
+    label->setAlignment(NSTextAlignment::center);
+    place(label, {500, 20, 100, 20});
+    ui.settle();
+    label->setFrame({500, 20, 160, 20});
+    ui.settle();
+    label->setFrame({20, 20, 160, 20});
+    const auto pixelsOf = [&] {
+        ui.settle();
+        const auto bitmap = ui.snapshot(*label);
+        return std::vector(bitmap->pixels().begin(), bitmap->pixels().end());
+    };
+    const auto shown = pixelsOf();
+    label->setNeedsDisplay();
+    EXPECT_TRUE(shown == pixelsOf());
+    EXPECT_GT(ink(), 0);
+}
+
 TEST_F(LabelTest, DrawingOptionsChangeThePixels) {
     showAtWidth(100);
     const long smooth = ink();
