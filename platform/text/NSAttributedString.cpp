@@ -10,8 +10,9 @@ namespace NuvriUIKit {
 namespace {
 
 using Run = NSAttributedString::Run;
+using Runs = NSAttributedString::Runs;
 
-void appendRun(std::vector<Run>& runs, std::size_t length, NSTextAttributes attributes) {
+void appendRun(Runs& runs, std::size_t length, NSTextAttributes attributes) {
     if (length == 0)
         return;
     if (!runs.empty() && runs.back().attributes == attributes)
@@ -20,7 +21,7 @@ void appendRun(std::vector<Run>& runs, std::size_t length, NSTextAttributes attr
         runs.push_back({{runs.empty() ? 0 : runs.back().range.end(), length}, std::move(attributes)});
 }
 
-void appendRuns(std::vector<Run>& runs, const NSAttributedString& source, NSRange range) {
+void appendRuns(Runs& runs, const NSAttributedString& source, NSRange range) {
     for (const Run& run : source.runs(range))
         appendRun(runs, run.range.intersection(range).length, run.attributes);
 }
@@ -33,11 +34,11 @@ NSTextAttributes attributesShowing(const NSTextAttachment& attachment) {
 
 struct NSAttributedString::Contents {
     std::string text;
-    std::vector<Run> runs;
+    Runs runs;
 };
 
 NSAttributedString::NSAttributedString(std::string_view text, NSTextAttributes attributes) {
-    std::vector<Run> runs;
+    Runs runs;
     appendRun(runs, unicode::utf16Length(text), std::move(attributes));
     assign(unicode::repaired(text), std::move(runs));
 }
@@ -47,7 +48,7 @@ NSAttributedString::NSAttributedString(const NSTextAttachment& attachment)
 
 NSAttributedString NSAttributedString::joined(std::span<const NSAttributedString> pieces) {
     std::string text;
-    std::vector<Run> runs;
+    Runs runs;
     for (const NSAttributedString& piece : pieces) {
         text += piece.string();
         appendRuns(runs, piece, piece.fullRange());
@@ -57,8 +58,10 @@ NSAttributedString NSAttributedString::joined(std::span<const NSAttributedString
     return result;
 }
 
-void NSAttributedString::assign(std::string text, std::vector<Run> runs) {
-    contents_ = runs.empty() ? nullptr : std::make_shared<const Contents>(Contents{std::move(text), std::move(runs)});
+void NSAttributedString::assign(std::string text, Runs runs) {
+    contents_ = runs.empty() ? nullptr
+                             : std::allocate_shared<const Contents>(SmallBlockAllocator<Contents>(),
+                                                                    Contents{std::move(text), std::move(runs)});
 }
 
 const std::string& NSAttributedString::string() const {
@@ -101,7 +104,7 @@ NSRange NSAttributedString::wholeCodePoints(NSRange range) const {
 
 NSAttributedString NSAttributedString::attributedSubstring(NSRange range) const {
     range = wholeCodePoints(range);
-    std::vector<Run> runs;
+    Runs runs;
     appendRuns(runs, *this, range);
     NSAttributedString result;
     result.assign(std::string(unicode::substring(string(), range)), std::move(runs));
@@ -114,7 +117,7 @@ bool NSAttributedString::containsAttachments() const {
 
 void NSAttributedString::addAttributes(const NSTextAttributes& attributes, NSRange range) {
     range = wholeCodePoints(range);
-    std::vector<Run> changed;
+    Runs changed;
     appendRuns(changed, *this, {0, range.location});
     for (const Run& run : runs(range)) {
         NSTextAttributes merged = run.attributes;
@@ -127,7 +130,7 @@ void NSAttributedString::addAttributes(const NSTextAttributes& attributes, NSRan
 }
 
 void NSAttributedString::addMissingAttributes(const NSTextAttributes& attributes) {
-    std::vector<Run> changed;
+    Runs changed;
     for (const Run& run : runs()) {
         NSTextAttributes merged = attributes;
         merged.add(run.attributes);
@@ -138,7 +141,7 @@ void NSAttributedString::addMissingAttributes(const NSTextAttributes& attributes
 
 void NSAttributedString::replaceCharacters(NSRange range, const NSAttributedString& text) {
     range = wholeCodePoints(range);
-    std::vector<Run> runs;
+    Runs runs;
     appendRuns(runs, *this, {0, range.location});
     appendRuns(runs, text, text.fullRange());
     appendRuns(runs, *this, NSRange::between(range.end(), length()));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/SmallBlocks.h"
 #include "platform/text/NSRange.h"
 #include "platform/text/NSTextAttributes.h"
 
@@ -83,11 +84,14 @@ public:
 
     bool operator==(const NSAttributedString& other) const;
 
+    /// Most texts have a run or two, which come from pages of small blocks along with the rest of the text.
+    using Runs = std::vector<Run, SmallBlockAllocator<Run>>;
+
 private:
     struct Contents;
 
     NSRange wholeCodePoints(NSRange range) const;
-    void assign(std::string text, std::vector<Run> runs);
+    void assign(std::string text, Runs runs);
 
     std::shared_ptr<const Contents> contents_;
 };
