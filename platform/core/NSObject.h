@@ -15,6 +15,7 @@ class NSCoder;
 class NSObject;
 template <class T> class Ref;
 template <class T> class Weak;
+template <class T> class CompactRef;
 template <class T> class CompactWeak;
 template <class T, class... Arguments> Ref<T> make(Arguments&&... arguments);
 
@@ -64,6 +65,7 @@ protected:
 private:
     template <class> friend class Ref;
     template <class> friend class Weak;
+    template <class> friend class CompactRef;
     template <class> friend class CompactWeak;
     template <class T, class... Arguments> friend Ref<T> make(Arguments&&...);
 
@@ -181,6 +183,45 @@ private:
 
 template <class T> Weak(T*) -> Weak<T>;
 template <class T> Weak(const Ref<T>&) -> Weak<T>;
+
+/// A `Ref` in one pointer instead of two, for a class that derives from `NSObject` (not an interface), where one is
+/// kept in every object of a kind. The class must be complete wherever one is made, copied or dropped.
+template <class T> class CompactRef {
+public:
+    constexpr CompactRef() noexcept = default;
+    explicit CompactRef(const Ref<T>& object) noexcept : object_(object.get()) {
+        if (object_)
+            static_cast<const NSObject*>(object_)->retain();
+    }
+    CompactRef(const CompactRef& other) noexcept : object_(other.object_) {
+        if (object_)
+            static_cast<const NSObject*>(object_)->retain();
+    }
+    CompactRef(CompactRef&& other) noexcept : object_(std::exchange(other.object_, {})) {}
+
+    ~CompactRef() {
+        if (object_)
+            static_cast<const NSObject*>(object_)->release();
+    }
+
+    /// Lets go of the old object last, so that its destructor finds the new one in place.
+    CompactRef& operator=(CompactRef other) noexcept {
+        std::swap(object_, other.object_);
+        return *this;
+    }
+
+    operator Ref<T>() const noexcept { return Ref<T>(object_); }
+
+    T* get() const noexcept { return object_; }
+    T* operator->() const noexcept { return object_; }
+    T& operator*() const noexcept { return *object_; }
+    explicit operator bool() const noexcept { return object_ != nullptr; }
+
+    bool operator==(const T* other) const noexcept { return object_ == other; }
+
+private:
+    T* object_ = nullptr;
+};
 
 /// A `Weak` in one pointer instead of two, for a class that derives from `NSObject` (not an interface), where many are
 /// kept. Only `get` and the constructor need the class complete, so the holder may declare it ahead.

@@ -52,6 +52,28 @@ struct Badge : Named, NSObject {
     std::string name() const override { return "badge"; }
 };
 
+TEST(NSObjectTest, CompactRefOwnsItsObjectLikeARef) {
+    const std::size_t before = NSObject::liveObjectCount();
+    CompactRef<Badge> owner(make<Badge>());
+    const Weak<Badge> watch(owner.get());
+    CompactRef<Badge> copy = owner;
+    owner = CompactRef<Badge>();
+    EXPECT_EQ(owner.get(), nullptr);
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(copy->name(), "badge");
+
+    Ref<Badge> shared = copy;
+    copy = std::move(owner);
+    EXPECT_EQ(shared.get(), watch.get());
+    {
+        const CompactRef<Badge> last(shared);
+        shared = nullptr;
+        EXPECT_TRUE(watch);
+    }
+    EXPECT_FALSE(watch);
+    EXPECT_EQ(NSObject::liveObjectCount(), before);
+}
+
 TEST(NSObjectTest, CompactWeakFindsTheObjectAndEmptiesWithIt) {
     Ref<Badge> badge = make<Badge>();
     const CompactWeak<Badge> weak(badge.get());
