@@ -74,7 +74,7 @@ protected:
 
 private:
     /// A constraint that the stack may need. It is replaced only when it has to say something else.
-    using Slot = Ref<NSLayoutConstraint>;
+    using Slot = CompactRef<NSLayoutConstraint>;
 
     struct Item {
         NSView* view;

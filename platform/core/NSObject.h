@@ -189,7 +189,8 @@ template <class T> Weak(const Ref<T>&) -> Weak<T>;
 template <class T> class CompactRef {
 public:
     constexpr CompactRef() noexcept = default;
-    explicit CompactRef(const Ref<T>& object) noexcept : object_(object.get()) {
+    constexpr CompactRef(std::nullptr_t) noexcept {}
+    template <detail::KindOf<T> U> CompactRef(const Ref<U>& object) noexcept : object_(object.get()) {
         if (object_)
             static_cast<const NSObject*>(object_)->retain();
     }
@@ -210,7 +211,17 @@ public:
         return *this;
     }
 
-    operator Ref<T>() const noexcept { return Ref<T>(object_); }
+    template <class U>
+    requires detail::KindOf<T, U>
+    operator Ref<U>() const& noexcept { return Ref<U>(object_); }
+    /// Leaves this one empty, as a moved `Ref` is.
+    template <class U>
+    requires detail::KindOf<T, U>
+    operator Ref<U>() && noexcept {
+        Ref<U> object(object_);
+        *this = nullptr;
+        return object;
+    }
 
     T* get() const noexcept { return object_; }
     T* operator->() const noexcept { return object_; }
@@ -222,6 +233,8 @@ public:
 private:
     T* object_ = nullptr;
 };
+
+template <class T> Ref(const CompactRef<T>&) -> Ref<T>;
 
 /// A `Weak` in one pointer instead of two, for a class that derives from `NSObject` (not an interface), where many are
 /// kept. Only `get` and the constructor need the class complete, so the holder may declare it ahead.

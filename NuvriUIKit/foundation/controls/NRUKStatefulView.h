@@ -113,8 +113,8 @@ private:
     bool registerStateWhenWindowInactive_ = false;
     bool changeStateWhenNotHittable_ = false;
     ActionBlock actionBlock_;
-    Ref<MulticastDelegate<NRUKStatefulViewDelegate>> delegates_;
-    Ref<NRUKTooltipDisplayer> displayer_;
+    CompactRef<MulticastDelegate<NRUKStatefulViewDelegate>> delegates_;
+    CompactRef<NRUKTooltipDisplayer> displayer_;
     Ref<NRUKShapeLayer> shapeLayer_;
 };
 

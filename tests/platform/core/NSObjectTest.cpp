@@ -54,22 +54,23 @@ struct Badge : Named, NSObject {
 
 TEST(NSObjectTest, CompactRefOwnsItsObjectLikeARef) {
     const std::size_t before = NSObject::liveObjectCount();
-    CompactRef<Badge> owner(make<Badge>());
+    CompactRef<Badge> owner = make<Badge>();
     const Weak<Badge> watch(owner.get());
     CompactRef<Badge> copy = owner;
-    owner = CompactRef<Badge>();
-    EXPECT_EQ(owner.get(), nullptr);
+    owner = nullptr;
     ASSERT_TRUE(watch);
     EXPECT_EQ(copy->name(), "badge");
 
-    Ref<Badge> shared = copy;
-    copy = std::move(owner);
-    EXPECT_EQ(shared.get(), watch.get());
-    {
-        const CompactRef<Badge> last(shared);
-        shared = nullptr;
-        EXPECT_TRUE(watch);
-    }
+    // Through the interface, whose part lies before the object's.
+    Ref<Named> shared = copy;
+    EXPECT_EQ(shared.get(), static_cast<Named*>(watch.get()));
+    Ref moved = std::move(copy);
+    EXPECT_EQ(copy.get(), nullptr);
+    EXPECT_EQ(moved.get(), watch.get());
+    copy = std::exchange(moved, nullptr);
+    shared = nullptr;
+    ASSERT_TRUE(watch);
+    copy = nullptr;
     EXPECT_FALSE(watch);
     EXPECT_EQ(NSObject::liveObjectCount(), before);
 }
