@@ -100,7 +100,7 @@ public:
 
     NSView& view;
     /// From small blocks, like the constraints themselves: most views own a few, given back to their number once.
-    std::vector<Ref<NSLayoutConstraint>, SmallBlockAllocator<Ref<NSLayoutConstraint>>> constraints;
+    std::vector<CompactRef<NSLayoutConstraint>, SmallBlockAllocator<CompactRef<NSLayoutConstraint>>> constraints;
     /// The constraints of ancestors that speak of this view. A view that has any mostly has four or more, so that
     /// room for more than one in place would go unused; the rest come from small blocks, as there are several a row.
     SmallVector<NSLayoutConstraint*, 1, SmallBlockAllocator<NSLayoutConstraint*>> ties;
