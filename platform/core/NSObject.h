@@ -262,6 +262,7 @@ public:
     T* get() const noexcept {
         return link_ && link_->object ? static_cast<T*>(const_cast<NSObject*>(link_->object)) : nullptr;
     }
+    Ref<T> lock() const noexcept { return Ref<T>(get()); }
 
 private:
     detail::WeakLink* link_ = nullptr;

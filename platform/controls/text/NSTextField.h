@@ -153,7 +153,7 @@ private:
     CompactRef<NSTextFieldCell> cell_;
     Ref<NSTextView> editor_;
     /// The editor or the next responder, whichever had the press of the drag that is going on.
-    Weak<NSResponder> pressReceiver_;
+    CompactWeak<NSResponder> pressReceiver_;
     Weak<NSTextFieldDelegate> delegate_;
     CompactRef<NSTrackingArea> cursorArea_;
     CGFloat preferredMaxLayoutWidth_ = 0;

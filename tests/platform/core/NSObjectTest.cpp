@@ -80,13 +80,13 @@ TEST(NSObjectTest, CompactWeakFindsTheObjectAndEmptiesWithIt) {
     const CompactWeak<Badge> weak(badge.get());
     CompactWeak<Badge> copy = weak;
     EXPECT_EQ(copy.get(), badge.get());
-    EXPECT_EQ(weak.get()->name(), "badge");
+    EXPECT_EQ(weak.lock()->name(), "badge");
     copy = CompactWeak<Badge>();
     EXPECT_EQ(copy.get(), nullptr);
     copy = weak;
     badge = nullptr;
     EXPECT_EQ(weak.get(), nullptr);
-    EXPECT_EQ(copy.get(), nullptr);
+    EXPECT_FALSE(copy.lock());
 }
 
 TEST(NSObjectTest, DyingObjectIsOutOfWeakReachAndDiesOnce) {
