@@ -3,6 +3,7 @@
 #include "platform/controls/NSControl.h"
 #include "platform/controls/text/NSTextCommand.h"
 #include "platform/controls/text/NSTextFieldCell.h"
+#include "platform/controls/text/NSTextView.h"
 #include "platform/views/events/NSTrackingArea.h"
 
 #include <cstddef>
@@ -151,7 +152,7 @@ private:
     std::pair<const TextLayout&, CGPoint> shownLayout() const;
 
     CompactRef<NSTextFieldCell> cell_;
-    Ref<NSTextView> editor_;
+    CompactRef<NSTextView> editor_;
     /// The editor or the next responder, whichever had the press of the drag that is going on.
     CompactWeak<NSResponder> pressReceiver_;
     Weak<NSTextFieldDelegate> delegate_;
