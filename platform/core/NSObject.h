@@ -229,6 +229,7 @@ public:
     explicit operator bool() const noexcept { return object_ != nullptr; }
 
     bool operator==(const T* other) const noexcept { return object_ == other; }
+    bool operator==(const CompactRef& other) const noexcept { return object_ == other.object_; }
 
 private:
     T* object_ = nullptr;
