@@ -88,7 +88,7 @@ void NRUKCheckBox::addTitle(std::string_view title) {
     applyStyle(*field, style_->titleFontSettings_[state()]);
 
     // Leaving the check box is how both views shed the constraints that placed them.
-    if (const Ref previous = std::exchange(textView_, field))
+    if (const Ref<NSTextField> previous = std::exchange(textView_, field))
         previous->removeFromSuperview();
     imageView_->removeFromSuperview();
     addAutolayoutSubviews(*this, {imageView_, field});

@@ -57,9 +57,9 @@ private:
 
     SelectionState selectionState_ = SelectionState::off;
     bool changeStateOnClick_ = true;
-    Ref<NSImageView> imageView_;
-    Ref<NSTextField> textView_;
-    Ref<Style> style_;
+    CompactRef<NSImageView> imageView_;
+    CompactRef<NSTextField> textView_;
+    CompactRef<Style> style_;
 };
 
 class NRUKCheckBox::Style final : public ComponentStyle<NRUKCheckBox> {

@@ -2,6 +2,7 @@
 
 #include "NuvriUIKit/foundation/controls/NRUKStatefulView.h"
 #include "NuvriUIKit/foundation/views/NRUKFillView.h"
+#include "NuvriUIKit/indicators/NRUKLinearUndeterministicProgressView.h"
 #include "NuvriUIKit/style/components/ComponentStyle.h"
 #include "NuvriUIKit/style/components/NRUKComponentType.h"
 #include "NuvriUIKit/style/values/NRUKStatefulBorder.h"
@@ -12,7 +13,6 @@
 
 namespace NuvriUIKit {
 
-class NRUKLinearUndeterministicProgressView;
 class NRUKStackButton;
 
 /// A button that is all background: a fill, a border, corners and a shadow for each state. Subviews that follow a
@@ -82,10 +82,10 @@ private:
     void fitBusyView(CGFloat cornerRadius);
 
     bool busy_ = false;
-    Ref<NRUKFillView> backgroundView_;
-    Ref<SimpleStyle> simpleStyle_;
+    CompactRef<NRUKFillView> backgroundView_;
+    CompactRef<SimpleStyle> simpleStyle_;
     Ref<NSColor> busyColor_;
-    Ref<NRUKLinearUndeterministicProgressView> busyView_;
+    CompactRef<NRUKLinearUndeterministicProgressView> busyView_;
 };
 
 class NRUKSimpleButton::SimpleStyle final : public ComponentStyle<NRUKSimpleButton> {

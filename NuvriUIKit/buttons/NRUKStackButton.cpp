@@ -24,7 +24,7 @@ NSLayoutConstraint::Terms apart(NSLayoutAttribute edge, NSView& before, NSView& 
             .slackPriority = isPinned ? 0 : pull};
 }
 
-void keep(Ref<NSLayoutConstraint>& constraint, const NSLayoutConstraint::Terms& terms) {
+void keep(CompactRef<NSLayoutConstraint>& constraint, const NSLayoutConstraint::Terms& terms) {
     if (constraint && constraint->relation() != terms.relation)
         std::exchange(constraint, nullptr)->setActive(false);
     if (!constraint)

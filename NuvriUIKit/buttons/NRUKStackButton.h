@@ -129,10 +129,10 @@ private:
     void takeStyleTokens(Control::Style style) { simpleStyle().applyTokens(style); }
     void restyleContent();
 
-    Ref<NSStackView> contentStack_;
-    Ref<StackStyle> stackStyle_;
-    std::array<Ref<NSLayoutConstraint>, 4> edgeConstraints_;
-    Ref<NSObservation> appearanceObservation_;
+    CompactRef<NSStackView> contentStack_;
+    CompactRef<StackStyle> stackStyle_;
+    std::array<CompactRef<NSLayoutConstraint>, 4> edgeConstraints_;
+    CompactRef<NSObservation> appearanceObservation_;
 };
 
 class NRUKStackButton::StackStyle final : public ComponentStyle<NRUKStackButton> {

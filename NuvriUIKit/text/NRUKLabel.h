@@ -243,8 +243,8 @@ private:
     mutable Measurement measurement_;
 
     /// Made when the text is first drawn or hit: most labels of a long form never are.
-    mutable Ref<NRUKLabelLayoutManager> layoutManager_;
-    Ref<NRUKCustomAttributeOperatorManager> customAttributeOperatorManager_;
+    mutable CompactRef<NRUKLabelLayoutManager> layoutManager_;
+    CompactRef<NRUKCustomAttributeOperatorManager> customAttributeOperatorManager_;
     TextPadding topTextPadding_ = defaultTopTextPadding();
     TextPadding bottomTextPadding_ = defaultBottomTextPadding();
     CGFloat lineFragmentPadding_ = 0;

@@ -15,7 +15,7 @@ public:
 
     /// Held weakly. Without a target, the action goes along the key window's responder chain.
     NSObject* target() const { return target_.get(); }
-    virtual void setTarget(NSObject* target) { target_ = target; }
+    virtual void setTarget(NSObject* target) { target_ = CompactWeak(target); }
     const Selector& action() const { return action_; }
     virtual void setAction(Selector action) { action_ = std::move(action); }
 
@@ -27,7 +27,7 @@ public:
 
 private:
     bool isEnabled_ = true;
-    Weak<NSObject> target_;
+    CompactWeak<NSObject> target_;
     Selector action_;
 };
 

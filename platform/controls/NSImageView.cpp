@@ -14,7 +14,7 @@ NSImageView::NSImageView(CGRect frame) : NSControl(frame) {
 }
 
 void NSImageView::setImage(Ref<NSImage> image) {
-    if (image == image_)
+    if (image == image_.get())
         return;
     const CGSize previousSize = intrinsicContentSize();
     image_ = std::move(image);

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "platform/controls/NSControl.h"
+#include "platform/graphics/NSImage.h"
 
 namespace NuvriUIKit {
-
-class NSImage;
 
 enum class NSImageScaling : std::uint8_t { proportionallyDown, proportionallyUpOrDown };
 
@@ -31,7 +30,7 @@ public:
 
 private:
     NSImageScaling scaling_ = NSImageScaling::proportionallyDown;
-    Ref<NSImage> image_;
+    CompactRef<NSImage> image_;
 };
 
 }  // namespace NuvriUIKit

@@ -74,7 +74,7 @@ protected:
 
 private:
     /// A constraint that the stack may need. It is replaced only when it has to say something else.
-    using Slot = Ref<NSLayoutConstraint>;
+    using Slot = CompactRef<NSLayoutConstraint>;
 
     struct Item {
         NSView* view;
@@ -132,14 +132,15 @@ private:
     bool knowsChanges_ = false;
     /// The room that the items grew was given back once.
     bool hasFittedItems_ = false;
+    /// Beside the flags, where they take no room of their own.
+    NSUserInterfaceLayoutOrientation orientation_ = NSUserInterfaceLayoutOrientation::horizontal;
+    NSLayoutAttribute alignment_ = NSLayoutAttribute::notAnAttribute;
+    Distribution distribution_ = Distribution::gravityAreas;
     Slot closing_;
     Slot collapsing_;
     Slot centring_;
     CGFloat spacing_ = 8;
     std::array<NSLayoutPriority, 2> hugging_{NSLayoutPriorities::defaultLow, NSLayoutPriorities::defaultLow};
-    NSUserInterfaceLayoutOrientation orientation_ = NSUserInterfaceLayoutOrientation::horizontal;
-    NSLayoutAttribute alignment_ = NSLayoutAttribute::notAnAttribute;
-    Distribution distribution_ = Distribution::gravityAreas;
 };
 
 }  // namespace NuvriUIKit

@@ -15,6 +15,7 @@ class NSCoder;
 class NSObject;
 template <class T> class Ref;
 template <class T> class Weak;
+template <class T> class CompactRef;
 template <class T> class CompactWeak;
 template <class T, class... Arguments> Ref<T> make(Arguments&&... arguments);
 
@@ -64,6 +65,7 @@ protected:
 private:
     template <class> friend class Ref;
     template <class> friend class Weak;
+    template <class> friend class CompactRef;
     template <class> friend class CompactWeak;
     template <class T, class... Arguments> friend Ref<T> make(Arguments&&...);
 
@@ -182,6 +184,59 @@ private:
 template <class T> Weak(T*) -> Weak<T>;
 template <class T> Weak(const Ref<T>&) -> Weak<T>;
 
+/// A `Ref` in one pointer instead of two, for a class that derives from `NSObject` (not an interface), where one is
+/// kept in every object of a kind. The class must be complete wherever one is made, copied or dropped.
+template <class T> class CompactRef {
+public:
+    constexpr CompactRef() noexcept = default;
+    constexpr CompactRef(std::nullptr_t) noexcept {}
+    template <detail::KindOf<T> U> CompactRef(const Ref<U>& object) noexcept : object_(object.get()) {
+        if (object_)
+            static_cast<const NSObject*>(object_)->retain();
+    }
+    CompactRef(const CompactRef& other) noexcept : object_(other.object_) {
+        if (object_)
+            static_cast<const NSObject*>(object_)->retain();
+    }
+    CompactRef(CompactRef&& other) noexcept : object_(std::exchange(other.object_, {})) {}
+
+    ~CompactRef() {
+        if (object_)
+            static_cast<const NSObject*>(object_)->release();
+    }
+
+    /// Lets go of the old object last, so that its destructor finds the new one in place.
+    CompactRef& operator=(CompactRef other) noexcept {
+        std::swap(object_, other.object_);
+        return *this;
+    }
+
+    template <class U>
+    requires detail::KindOf<T, U>
+    operator Ref<U>() const& noexcept { return Ref<U>(object_); }
+    /// Leaves this one empty, as a moved `Ref` is.
+    template <class U>
+    requires detail::KindOf<T, U>
+    operator Ref<U>() && noexcept {
+        Ref<U> object(object_);
+        *this = nullptr;
+        return object;
+    }
+
+    T* get() const noexcept { return object_; }
+    T* operator->() const noexcept { return object_; }
+    T& operator*() const noexcept { return *object_; }
+    explicit operator bool() const noexcept { return object_ != nullptr; }
+
+    bool operator==(const T* other) const noexcept { return object_ == other; }
+    bool operator==(const CompactRef& other) const noexcept { return object_ == other.object_; }
+
+private:
+    T* object_ = nullptr;
+};
+
+template <class T> Ref(const CompactRef<T>&) -> Ref<T>;
+
 /// A `Weak` in one pointer instead of two, for a class that derives from `NSObject` (not an interface), where many are
 /// kept. Only `get` and the constructor need the class complete, so the holder may declare it ahead.
 template <class T> class CompactWeak {
@@ -208,6 +263,7 @@ public:
     T* get() const noexcept {
         return link_ && link_->object ? static_cast<T*>(const_cast<NSObject*>(link_->object)) : nullptr;
     }
+    Ref<T> lock() const noexcept { return Ref<T>(get()); }
 
 private:
     detail::WeakLink* link_ = nullptr;

@@ -38,12 +38,13 @@ CGPoint offsetWithin(CGSize size, CGPoint fractions) {
 CALayer::CALayer() = default;
 
 CALayer::CALayer(const CALayer& layer)
-    : NSObject(), opacity_(layer.opacity_), autoresizingMask_(layer.autoresizingMask_),
-      maskedCorners_(layer.maskedCorners_), hidden_(layer.hidden_), geometryFlipped_(layer.geometryFlipped_),
-      masksToBounds_(layer.masksToBounds_), shouldRasterize_(layer.shouldRasterize_),
-      needsDisplayOnBoundsChange_(layer.needsDisplayOnBoundsChange_), horizontalOverflow_(layer.horizontalOverflow_),
-      verticalOverflow_(layer.verticalOverflow_), bounds_(layer.bounds_), position_(layer.position_),
-      cornerRadius_(layer.cornerRadius_), backgroundColor_(layer.backgroundColor_) {
+    : NSObject(), opacity_(layer.opacity_), autoresizingMask_(layer.autoresizingMask_), hidden_(layer.hidden_),
+      geometryFlipped_(layer.geometryFlipped_), masksToBounds_(layer.masksToBounds_),
+      shouldRasterize_(layer.shouldRasterize_), needsDisplayOnBoundsChange_(layer.needsDisplayOnBoundsChange_),
+      horizontalOverflow_(layer.horizontalOverflow_), verticalOverflow_(layer.verticalOverflow_),
+      bounds_(layer.bounds_), position_(layer.position_) {
+    if (layer.surface_)
+        surface_ = std::make_unique<Surface>(*layer.surface_);
     if (layer.extras_) {
         extras().rare = layer.extras_->rare;
         extras().customValues = layer.extras_->customValues;
@@ -57,6 +58,11 @@ CALayer::~CALayer() {
     });
 }
 
+const CALayer::Surface& CALayer::surface() const {
+    static constexpr Surface defaults;
+    return surface_ ? *surface_ : defaults;
+}
+
 const CALayer::Rare& CALayer::rare() const {
     static constexpr Rare defaults;
     return extras_ ? extras_->rare : defaults;
@@ -66,6 +72,14 @@ CALayer::Extras& CALayer::extras() {
     if (!extras_)
         extras_ = std::make_unique<Extras>();
     return *extras_;
+}
+
+template <class T> void CALayer::changeSurface(T Surface::*field, const T& value, std::string_view key) {
+    if (surface().*field == value)
+        return;
+    if (!surface_)
+        surface_ = std::make_unique<Surface>();
+    change(surface_.get()->*field, value, key);
 }
 
 template <class T> void CALayer::changeRare(T Rare::*field, const T& value, std::string_view key) {
@@ -265,23 +279,37 @@ void CALayer::setMasksToBounds(bool masks) {
     setNeedsRepaint();
 }
 
+const std::optional<CGColor>& CALayer::backgroundColor() const {
+    return surface().backgroundColor;
+}
+
 void CALayer::setBackgroundColor(const std::optional<CGColor>& color) {
-    change(backgroundColor_, color, "backgroundColor");
+    changeSurface(&Surface::backgroundColor, color, "backgroundColor");
+}
+
+CGFloat CALayer::cornerRadius() const {
+    return surface().cornerRadius;
 }
 
 void CALayer::setCornerRadius(CGFloat radius) {
-    change(cornerRadius_, radius, "cornerRadius");
+    changeSurface(&Surface::cornerRadius, radius, "cornerRadius");
+}
+
+CACornerMask CALayer::maskedCorners() const {
+    return surface().maskedCorners;
 }
 
 void CALayer::setMaskedCorners(CACornerMask corners) {
-    change(maskedCorners_, corners);
+    changeSurface(&Surface::maskedCorners, corners);
 }
 
 CGPath CALayer::outline(CGFloat inset) const {
     using enum CACorner;
+    const Surface& surface = this->surface();
     const CGFloat largest = std::min(bounds_.width(), bounds_.height()) / 2;
-    const CGFloat radius = cornerRadius_ > 0 ? std::fmax(0, std::fmin(cornerRadius_, largest) - inset) : 0;
-    const auto radiusOf = [&](CACorner corner) { return maskedCorners_.contains(corner) ? radius : 0; };
+    const CGFloat radius =
+        surface.cornerRadius > 0 ? std::fmax(0, std::fmin(surface.cornerRadius, largest) - inset) : 0;
+    const auto radiusOf = [&](CACorner corner) { return surface.maskedCorners.contains(corner) ? radius : 0; };
     return CGPath::roundedRect(bounds_.insetBy(inset, inset), CGCornerRadii{
                                                                   .minXMinY = radiusOf(layerMinXMinYCorner),
                                                                   .maxXMinY = radiusOf(layerMaxXMinYCorner),

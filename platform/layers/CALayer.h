@@ -120,14 +120,14 @@ public:
     bool masksToBounds() const { return masksToBounds_; }
     void setMasksToBounds(bool masks);
 
-    const std::optional<CGColor>& backgroundColor() const { return backgroundColor_; }
+    const std::optional<CGColor>& backgroundColor() const;
     void setBackgroundColor(const std::optional<CGColor>& color);
 
-    CGFloat cornerRadius() const { return cornerRadius_; }
+    CGFloat cornerRadius() const;
     void setCornerRadius(CGFloat radius);
 
     /// The corners that are rounded; all four unless set.
-    CACornerMask maskedCorners() const { return maskedCorners_; }
+    CACornerMask maskedCorners() const;
     void setMaskedCorners(CACornerMask corners);
 
     /// The border lies inside the bounds, and is black unless set.
@@ -230,11 +230,14 @@ private:
     friend class DamageCollector;
     friend class LayerLook;
     friend class LayerPainter;
+    struct Surface;
     struct Rare;
     struct Extras;
 
+    const Surface& surface() const;
     const Rare& rare() const;
     Extras& extras();
+    template <class T> void changeSurface(T Surface::*field, const T& value, std::string_view key = {});
     template <class T> void changeRare(T Rare::*field, const T& value, std::string_view key = {});
 
     bool isWithin(const CALayer& layer) const;
@@ -266,7 +269,6 @@ private:
     /// The box in the superlayer around all that this layer and its sublayers painted in the last frame.
     CGRect extent_;
     CAAutoresizingMask autoresizingMask_;
-    CACornerMask maskedCorners_{std::uint8_t{15}};
     bool hidden_ : 1 = false;
     bool geometryFlipped_ : 1 = false;
     bool masksToBounds_ : 1 = false;
@@ -298,8 +300,8 @@ private:
     CALayerDelegate* delegate_ = nullptr;
     CGRect bounds_;
     CGPoint position_;
-    CGFloat cornerRadius_ = 0;
-    std::optional<CGColor> backgroundColor_;
+    /// A background and rounded corners are for the few layers that draw a box of their own.
+    std::unique_ptr<Surface> surface_;
 };
 
 }  // namespace NuvriUIKit

@@ -77,7 +77,7 @@ void NSView::addSubview(Ref<NSView> view, Ordering place, const NSView* sibling)
         position = std::find(subviews_.begin(), subviews_.end(), sibling) + (above ? 1 : 0);
     const auto& sublayers = layer_->sublayers();
     const auto nextLayer =
-        position == subviews_.end() ? sublayers.end() : std::ranges::find(sublayers, (*position)->layer_);
+        position == subviews_.end() ? sublayers.end() : std::ranges::find(sublayers, (*position)->layer_.get());
     layer_->insertSublayer(view->layer_, nextLayer - sublayers.begin());
     subviewPlacesAreStale_ = true;
     subviews_.insert(position, view);
@@ -292,7 +292,9 @@ CGFloat NSView::backingScaleFactor() const {
 
 void NSView::followAppearance() {
     setNeedsDisplay();
-    if (std::exchange(knownAppearance_, effectiveAppearance()) != effectiveAppearance())
+    const NSAppearance known = knownAppearance_;
+    knownAppearance_ = effectiveAppearance();
+    if (known != knownAppearance_)
         viewDidChangeEffectiveAppearance();
 }
 

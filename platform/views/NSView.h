@@ -297,19 +297,21 @@ private:
     NSView* superview_ = nullptr;
     NSWindow* window_ = nullptr;
     std::vector<Ref<NSView>> subviews_;
-    Ref<CALayer> layer_;
+    CompactRef<CALayer> layer_;
     CGRect frame_;
     std::unique_ptr<ViewLayout> layout_;
     std::unique_ptr<Extras> extras_;
 
-    bool isHidden_ = false;
-    bool postsBoundsChanges_ = false;
+    /// Set and cleared by every frame that moves views, so each has a byte of its own.
     bool needsTrackingUpdate_ = false;
     bool descendantNeedsTrackingUpdate_ = false;
     bool isListedForTracking_ = false;
-    bool subviewPlacesAreStale_ = false;
+    /// Changed far more seldom than read, they share the byte beside those.
+    bool isHidden_ : 1 = false;
+    bool postsBoundsChanges_ : 1 = false;
+    bool subviewPlacesAreStale_ : 1 = false;
     /// The appearance that the view last heard of.
-    NSAppearance knownAppearance_;
+    NSAppearance knownAppearance_ : 5;
     /// Where the view stands among the subviews, while its superview's places are not stale.
     std::uint32_t placeInSuperview_ = 0;
     /// The subviews marked for a tracking update since the view last went over them, and the view's own place among

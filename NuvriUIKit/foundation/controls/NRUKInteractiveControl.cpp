@@ -42,7 +42,7 @@ void NRUKInteractiveControl::startTracking(NSTrackingArea::Option activity) {
 }
 
 void NRUKInteractiveControl::stopTracking() {
-    if (const Ref area = std::exchange(trackingArea_, nullptr))
+    if (const Ref<NSTrackingArea> area = std::exchange(trackingArea_, nullptr))
         removeTrackingArea(*area);
 }
 

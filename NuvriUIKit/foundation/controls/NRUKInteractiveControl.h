@@ -48,7 +48,7 @@ protected:
 private:
     void showFocus(bool focused);
 
-    Ref<NSTrackingArea> trackingArea_;
+    CompactRef<NSTrackingArea> trackingArea_;
     States state_ = States::normal;
     bool isSelected_ = false;
 };

@@ -2,12 +2,12 @@
 
 #include "NuvriUIKit/foundation/controls/MulticastDelegate.h"
 #include "NuvriUIKit/foundation/controls/NRUKInteractiveControl.h"
+#include "NuvriUIKit/foundation/shapes/NRUKShapeLayer.h"
 #include "NuvriUIKit/foundation/tooltips/NRUKTooltipDisplayer.h"
 
 namespace NuvriUIKit {
 
 class NRUKShape;
-class NRUKShapeLayer;
 class NRUKStatefulView;
 
 class NRUKStatefulViewDelegate {
@@ -113,9 +113,9 @@ private:
     bool registerStateWhenWindowInactive_ = false;
     bool changeStateWhenNotHittable_ = false;
     ActionBlock actionBlock_;
-    Ref<MulticastDelegate<NRUKStatefulViewDelegate>> delegates_;
-    Ref<NRUKTooltipDisplayer> displayer_;
-    Ref<NRUKShapeLayer> shapeLayer_;
+    CompactRef<MulticastDelegate<NRUKStatefulViewDelegate>> delegates_;
+    CompactRef<NRUKTooltipDisplayer> displayer_;
+    CompactRef<NRUKShapeLayer> shapeLayer_;
 };
 
 }  // namespace NuvriUIKit

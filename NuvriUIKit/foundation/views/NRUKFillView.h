@@ -64,8 +64,8 @@ private:
     void updateFillLayers();
     void updateShadow();
 
-    Ref<Style> style_;
-    Ref<CALayer> fillsLayer_;
+    CompactRef<Style> style_;
+    CompactRef<CALayer> fillsLayer_;
     std::vector<NRUKFill> fills_;
 };
 

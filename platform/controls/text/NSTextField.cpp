@@ -197,7 +197,7 @@ void NSTextField::mouseExited(const NSEvent&) {
 // The click that starts the editing is routed to the field, and so is the rest of its drag. That goes where the press
 // went, although an editor may have come or gone since: whoever took the press waits for its release.
 void NSTextField::mouseDown(const NSEvent& event) {
-    pressReceiver_ = editor_ ? editor_.get() : nextResponder();
+    pressReceiver_ = CompactWeak(editor_ ? editor_.get() : nextResponder());
     if (const Ref receiver = pressReceiver_.lock())
         receiver->mouseDown(event);
 }
@@ -208,7 +208,7 @@ void NSTextField::mouseDragged(const NSEvent& event) {
 }
 
 void NSTextField::mouseUp(const NSEvent& event) {
-    if (const Ref receiver = std::exchange(pressReceiver_, nullptr).lock())
+    if (const Ref receiver = std::exchange(pressReceiver_, {}).lock())
         receiver->mouseUp(event);
 }
 

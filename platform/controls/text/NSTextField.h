@@ -3,6 +3,8 @@
 #include "platform/controls/NSControl.h"
 #include "platform/controls/text/NSTextCommand.h"
 #include "platform/controls/text/NSTextFieldCell.h"
+#include "platform/controls/text/NSTextView.h"
+#include "platform/views/events/NSTrackingArea.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -149,12 +151,12 @@ private:
     /// The text as it is shown, and where the layout's origin lies in the field.
     std::pair<const TextLayout&, CGPoint> shownLayout() const;
 
-    Ref<NSTextFieldCell> cell_;
-    Ref<NSTextView> editor_;
+    CompactRef<NSTextFieldCell> cell_;
+    CompactRef<NSTextView> editor_;
     /// The editor or the next responder, whichever had the press of the drag that is going on.
-    Weak<NSResponder> pressReceiver_;
+    CompactWeak<NSResponder> pressReceiver_;
     Weak<NSTextFieldDelegate> delegate_;
-    Ref<NSTrackingArea> cursorArea_;
+    CompactRef<NSTrackingArea> cursorArea_;
     CGFloat preferredMaxLayoutWidth_ = 0;
     NSFocusRingType focusRingType_ = NSFocusRingType::default_;
     bool showsTextCursor_ = false;

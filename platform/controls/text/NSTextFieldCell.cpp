@@ -106,7 +106,7 @@ void NSTextFieldCell::setFont(Ref<NSFont> font) {
 }
 
 Ref<NSColor> NSTextFieldCell::textColor() const {
-    return settings_.textColor ? settings_.textColor : NSColor::textColor();
+    return settings_.textColor ? Ref<NSColor>(settings_.textColor) : NSColor::textColor();
 }
 
 void NSTextFieldCell::setTextColor(Ref<NSColor> color) {
@@ -165,11 +165,11 @@ void NSTextFieldCell::setDrawsBackground(bool draws) {
 }
 
 Ref<NSColor> NSTextFieldCell::backgroundColor() const {
-    return settings_.backgroundColor ? settings_.backgroundColor : NSColor::textBackgroundColor();
+    return settings_.backgroundColor ? Ref<NSColor>(settings_.backgroundColor) : NSColor::textBackgroundColor();
 }
 
 void NSTextFieldCell::setBackgroundColor(Ref<NSColor> color) {
-    update(settings_.backgroundColor, std::move(color), Change::look);
+    update(settings_.backgroundColor, CompactRef<NSColor>(std::move(color)), Change::look);
 }
 
 NSTextView* NSTextFieldCell::editor() const {

@@ -106,8 +106,8 @@ private:
 
     struct Settings {
         Ref<NSFont> font = NSFont::systemFont();
-        Ref<NSColor> textColor{};
-        Ref<NSColor> backgroundColor{};
+        CompactRef<NSColor> textColor{};
+        CompactRef<NSColor> backgroundColor{};
         std::optional<NSAttributedString> placeholder{};
         NSParagraphStyle paragraphStyle{.allowsDefaultTighteningForTruncation = false};
         std::size_t maximumNumberOfLines = 0;

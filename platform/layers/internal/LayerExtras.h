@@ -9,6 +9,17 @@ namespace NuvriUIKit {
 
 class Compositor;
 
+/// The box that a layer fills and rounds. Few layers set any of it, so it is kept aside, in a small block, as the
+/// layers themselves are.
+struct CALayer::Surface {
+    static void* operator new(std::size_t size) { return SmallBlocks::take(size); }
+    static void operator delete(void* surface, std::size_t size) noexcept { SmallBlocks::give(surface, size); }
+
+    std::optional<CGColor> backgroundColor;
+    CGFloat cornerRadius = 0;
+    CACornerMask maskedCorners{std::uint8_t{15}};
+};
+
 /// The properties that most layers leave at their defaults.
 struct CALayer::Rare {
     CGPoint anchorPoint{0.5, 0.5};

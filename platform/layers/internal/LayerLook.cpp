@@ -28,12 +28,12 @@ std::optional<CGShadow> LayerLook::castShadow() const {
 }
 
 bool LayerLook::fillsBoundsOpaquely() const {
-    return hasBackground() && shown_.backgroundColor()->alpha >= 1 && shown_.opacity() >= 1 && !isRounded() &&
+    return hasBackground() && shown_.surface_->backgroundColor->alpha >= 1 && shown_.opacity() >= 1 && !isRounded() &&
            !mask() && shown_.bounds().isFinite();
 }
 
 bool LayerLook::castsOutlineOnly() const {
-    return shown_.masksToBounds() && hasBackground() && shown_.backgroundColor()->alpha >= 1 && !mask();
+    return shown_.masksToBounds() && hasBackground() && shown_.surface_->backgroundColor->alpha >= 1 && !mask();
 }
 
 CGRect LayerLook::body() const {
@@ -64,7 +64,7 @@ CGRect LayerLook::spreadByEffects(const CGRect& rect) const {
 
 void LayerLook::paintBackground(CGContext& context) const {
     if (hasBackground())
-        fillOutline(context, *shown_.backgroundColor());
+        fillOutline(context, *shown_.surface_->backgroundColor);
 }
 
 void LayerLook::paintFigure(CGContext& context) const {

@@ -67,9 +67,11 @@ public:
 
 private:
     static bool shows(const std::optional<CGColor>& color) { return color && color->alpha > 0; }
-    bool hasBackground() const { return shows(shown_.backgroundColor()); }
+    bool hasBackground() const { return shown_.surface_ && shows(shown_.surface_->backgroundColor); }
     bool hasBorder() const { return rare_.borderWidth > 0 && shows(rare_.borderColor); }
-    bool isRounded() const { return shown_.cornerRadius() > 0 && !shown_.maskedCorners().isEmpty(); }
+    bool isRounded() const {
+        return shown_.surface_ && shown_.surface_->cornerRadius > 0 && !shown_.surface_->maskedCorners.isEmpty();
+    }
     CGRect figureBounds() const { return withinReach(shown_.figureBounds()); }
     const CALayer* mask() const { return layer_.extras_ ? layer_.extras_->mask.get() : nullptr; }
     std::optional<CGShadow> castShadow() const;

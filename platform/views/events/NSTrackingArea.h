@@ -22,14 +22,15 @@ public:
     };
     using Options = OptionSet<Option>;
 
-    NSTrackingArea(CGRect rect, Options options) : rect_(rect), options_(options) {}
+    NSTrackingArea(CGRect rect, Options options) : options_(options), rect_(rect) {}
 
     CGRect rect() const { return rect_; }
     Options options() const { return options_; }
 
 private:
-    CGRect rect_;
+    /// First, so that it fills the room left after the object's reference count.
     Options options_;
+    CGRect rect_;
 };
 
 }  // namespace NuvriUIKit

@@ -165,9 +165,11 @@ std::vector<Ref<NSView>> PointerRouter::takeMarkedSubviews(NSView& view, bool in
     if (!inOrder || marked.size() < 2)
         return marked;
     // Places are counted again only when subviews came or went since they were last put in order.
-    if (std::exchange(view.subviewPlacesAreStale_, false))
+    if (view.subviewPlacesAreStale_) {
+        view.subviewPlacesAreStale_ = false;
         for (std::size_t place = 0; place < view.subviews_.size(); ++place)
             view.subviews_[place]->placeInSuperview_ = static_cast<std::uint32_t>(place);
+    }
     std::ranges::sort(marked, {}, [](const Ref<NSView>& subview) { return subview->placeInSuperview_; });
     return marked;
 }

@@ -52,18 +52,41 @@ struct Badge : Named, NSObject {
     std::string name() const override { return "badge"; }
 };
 
+TEST(NSObjectTest, CompactRefOwnsItsObjectLikeARef) {
+    const std::size_t before = NSObject::liveObjectCount();
+    CompactRef<Badge> owner = make<Badge>();
+    const Weak<Badge> watch(owner.get());
+    CompactRef<Badge> copy = owner;
+    owner = nullptr;
+    ASSERT_TRUE(watch);
+    EXPECT_EQ(copy->name(), "badge");
+
+    // Through the interface, whose part lies before the object's.
+    Ref<Named> shared = copy;
+    EXPECT_EQ(shared.get(), static_cast<Named*>(watch.get()));
+    Ref moved = std::move(copy);
+    EXPECT_EQ(copy.get(), nullptr);
+    EXPECT_EQ(moved.get(), watch.get());
+    copy = std::exchange(moved, nullptr);
+    shared = nullptr;
+    ASSERT_TRUE(watch);
+    copy = nullptr;
+    EXPECT_FALSE(watch);
+    EXPECT_EQ(NSObject::liveObjectCount(), before);
+}
+
 TEST(NSObjectTest, CompactWeakFindsTheObjectAndEmptiesWithIt) {
     Ref<Badge> badge = make<Badge>();
     const CompactWeak<Badge> weak(badge.get());
     CompactWeak<Badge> copy = weak;
     EXPECT_EQ(copy.get(), badge.get());
-    EXPECT_EQ(weak.get()->name(), "badge");
+    EXPECT_EQ(weak.lock()->name(), "badge");
     copy = CompactWeak<Badge>();
     EXPECT_EQ(copy.get(), nullptr);
     copy = weak;
     badge = nullptr;
     EXPECT_EQ(weak.get(), nullptr);
-    EXPECT_EQ(copy.get(), nullptr);
+    EXPECT_FALSE(copy.lock());
 }
 
 TEST(NSObjectTest, DyingObjectIsOutOfWeakReachAndDiesOnce) {

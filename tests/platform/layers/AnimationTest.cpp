@@ -102,6 +102,33 @@ TEST_F(AnimationTest, InterruptedAnimationGoesOnFromThePresentedValue) {
     EXPECT_EQ(completed, 1);
 }
 
+TEST_F(AnimationTest, AMovingLayerKeepsTheBoxItFillsAndRoundsWhileAPlainOneHasNone) {
+    using enum CACorner;
+    const auto& plain = add({0, 0, 10, 10});
+    EXPECT_EQ(plain.backgroundColor(), std::nullopt);
+    EXPECT_EQ(plain.cornerRadius(), 0);
+    EXPECT_EQ(plain.maskedCorners(),
+              (CACornerMask{layerMinXMinYCorner, layerMaxXMinYCorner, layerMinXMaxYCorner, layerMaxXMaxYCorner}));
+
+    auto& card = add({0, 0, 40, 40}, red);
+    card.setCornerRadius(20);
+    card.setMaskedCorners({layerMinXMaxYCorner, layerMaxXMinYCorner});
+    frame();
+    animate(1, [&] { card.setPosition({60, 60}); });
+    clock.advance(500ms);
+
+    const Ref<CALayer> shown = card.presentation();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->position(), (CGPoint{40, 40}));
+    EXPECT_EQ(shown->backgroundColor(), red);
+    EXPECT_EQ(shown->cornerRadius(), 20);
+    EXPECT_EQ(shown->maskedCorners(), (CACornerMask{layerMinXMaxYCorner, layerMaxXMinYCorner}));
+    EXPECT_TRUE(shows(21, 21, red));
+    EXPECT_TRUE(shows(58, 58, red));
+    EXPECT_TRUE(shows(21, 58, nothing));
+    EXPECT_TRUE(shows(58, 21, nothing));
+}
+
 TEST_F(AnimationTest, GroupsRestoreTheOuterSettingsAndCompleteAfterAllTheyBegan) {
     auto &offStage = add({0, 900, 5, 5}), &doomed = add({});
     frame();

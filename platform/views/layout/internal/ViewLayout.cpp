@@ -4,6 +4,7 @@
 #include "platform/views/layout/internal/LayoutEngine.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <unordered_map>
 
@@ -106,7 +107,8 @@ void ViewLayout::remove(NSLayoutConstraint& constraint) {
     if (notes.engine)
         notes.engine->uninstall(constraint);
     release(constraint);
-    constraints.erase(std::find(constraints.rbegin(), constraints.rend(), &constraint).base() - 1);
+    const std::reverse_iterator last(constraints.end()), first(constraints.begin());
+    constraints.erase(std::find(last, first, &constraint).base() - 1);
 }
 
 void ViewLayout::release(NSLayoutConstraint& constraint) {

@@ -6,6 +6,7 @@
 #include "platform/solver/SmallVector.h"
 #include "platform/views/layout/NSLayoutConstraint.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -61,6 +62,62 @@ enum class LayoutNeed : std::uint8_t {
 };
 using LayoutNeeds = OptionSet<LayoutNeed>;
 
+/// The constraints that a view owns, from small blocks, with the size and capacity beside the pointer: two thirds
+/// of a vector, in every view. It grows as a vector does.
+class OwnedConstraints {
+public:
+    using Item = CompactRef<NSLayoutConstraint>;
+
+    OwnedConstraints() = default;
+    OwnedConstraints(const OwnedConstraints&) = delete;
+    OwnedConstraints& operator=(const OwnedConstraints&) = delete;
+    ~OwnedConstraints() {
+        std::destroy(items_, items_ + size_);
+        if (items_)
+            SmallBlockAllocator<Item>().deallocate(items_, capacity_);
+    }
+
+    const Item* begin() const { return items_; }
+    const Item* end() const { return items_ + size_; }
+    std::uint32_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+    void push_back(const Ref<NSLayoutConstraint>& constraint) {
+        if (size_ == capacity_)
+            reallocate(capacity_ ? 2 * capacity_ : 1);
+        std::construct_at(items_ + size_, constraint);
+        ++size_;
+    }
+
+    void erase(const Item* position) {
+        Item* const at = items_ + (position - items_);
+        std::move(at + 1, items_ + size_, at);
+        std::destroy_at(items_ + --size_);
+    }
+
+    void shrink_to_fit() {
+        if (capacity_ > size_)
+            reallocate(size_);
+    }
+
+private:
+    void reallocate(std::uint32_t capacity) {
+        Item* const items = capacity ? SmallBlockAllocator<Item>().allocate(capacity) : nullptr;
+        for (std::uint32_t index = 0; index < size_; ++index) {
+            std::construct_at(items + index, std::move(items_[index]));
+            std::destroy_at(items_ + index);
+        }
+        if (items_)
+            SmallBlockAllocator<Item>().deallocate(items_, capacity_);
+        items_ = items;
+        capacity_ = capacity;
+    }
+
+    Item* items_ = nullptr;
+    std::uint32_t size_ = 0;
+    std::uint32_t capacity_ = 0;
+};
+
 /// What a view says about its layout, and the engine's notes on it.
 class ViewLayout {
 public:
@@ -99,8 +156,8 @@ public:
     void didChangeFrame(const CGRect& oldFrame);
 
     NSView& view;
-    /// From small blocks, like the constraints themselves: most views own a few, given back to their number once.
-    std::vector<Ref<NSLayoutConstraint>, SmallBlockAllocator<Ref<NSLayoutConstraint>>> constraints;
+    /// Most views own a few, given back to their number once.
+    OwnedConstraints constraints;
     /// The constraints of ancestors that speak of this view. A view that has any mostly has four or more, so that
     /// room for more than one in place would go unused; the rest come from small blocks, as there are several a row.
     SmallVector<NSLayoutConstraint*, 1, SmallBlockAllocator<NSLayoutConstraint*>> ties;

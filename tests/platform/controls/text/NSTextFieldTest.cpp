@@ -81,6 +81,20 @@ TEST_F(NSTextFieldTest, NewColourReachesTheRunsThatHadTheOldOneAndShapesNothing)
     EXPECT_EQ(TextLayout::shapingCount(), shapings);
 }
 
+TEST_F(NSTextFieldTest, BackgroundIsTheThemesUntilOneIsSetAndAgainOnceItIsCleared) {
+    const auto field = place(make<NSTextField>(), {20, 20, 120, 22});
+    const CGPoint inside{100, 11};
+    EXPECT_TRUE(isEqual(field->backgroundColor(), NSColor::textBackgroundColor()));
+    EXPECT_EQ(ui.colorAt(*field, inside), NSColor::textBackgroundColor()->cgColor());
+
+    field->setBackgroundColor(NSColor::red());
+    EXPECT_TRUE(isEqual(field->backgroundColor(), NSColor::red()));
+    EXPECT_EQ(ui.colorAt(*field, inside), NSColor::red()->cgColor());
+
+    field->setBackgroundColor(nullptr);
+    EXPECT_EQ(ui.colorAt(*field, inside), NSColor::textBackgroundColor()->cgColor());
+}
+
 TEST_F(NSTextFieldTest, PlaceholderShowsUntilThereIsText) {
     const auto field = place(make<NSTextField>(), {20, 20, 120, 22});
     const auto blank = ui.snapshot(*field);
