@@ -16,7 +16,7 @@ constexpr std::string_view standardKeys[] = {
 
 std::optional<NSAttributedString> replacementFor(const Run& run, const NSAttributedString& text,
                                                  NRUKCustomAttributeOperator& attributeOperator) {
-    const std::vector<NSTextAttribute> attributes = run.attributes.all();
+    const std::vector<NSTextAttribute> attributes = run.attributes->all();
     for (auto attribute = attributes.rbegin(); attribute != attributes.rend(); ++attribute) {
         if (std::ranges::count(standardKeys, attribute->key) > 0)
             continue;

@@ -31,7 +31,7 @@ CGFloat shareOfRoomAbove(NRUKLabelVerticalAlignment alignment) {
 
 template <class Predicate> bool anyParagraph(const NSAttributedString& text, Predicate holds) {
     return std::ranges::any_of(text.runs(), [&](const NSAttributedString::Run& run) {
-        return holds(run.attributes.paragraphStyle.value_or(NSParagraphStyle()));
+        return holds(run.attributes->paragraphStyle.value_or(NSParagraphStyle()));
     });
 }
 
@@ -46,7 +46,7 @@ bool clips(const NSAttributedString& text) {
 CGFloat largestFontSize(const NSAttributedString& text) {
     CGFloat largest = 0;
     for (const NSAttributedString::Run& run : text.runs())
-        largest = std::max(largest, run.attributes.font ? run.attributes.font->pointSize() : NSFont::systemFontSize);
+        largest = std::max(largest, run.attributes->font ? run.attributes->font->pointSize() : NSFont::systemFontSize);
     return largest;
 }
 

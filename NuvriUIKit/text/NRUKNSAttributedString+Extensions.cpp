@@ -77,8 +77,9 @@ NSAttributedString& setUnderline(NSAttributedString& text, NSUnderlineStyle styl
 NSAttributedString& setParagraph(NSAttributedString& text, NSTextAlignment alignment,
                                  std::optional<CGFloat> lineSpacing, std::optional<NSLineBreakMode> lineBreakMode) {
     const auto runs = text.runs();
-    const auto styled = std::ranges::find_if(runs, [](auto& run) { return run.attributes.paragraphStyle.has_value(); });
-    NSParagraphStyle paragraph = styled == runs.end() ? NSParagraphStyle() : *styled->attributes.paragraphStyle;
+    const auto styled =
+        std::ranges::find_if(runs, [](auto& run) { return run.attributes->paragraphStyle.has_value(); });
+    NSParagraphStyle paragraph = styled == runs.end() ? NSParagraphStyle() : *styled->attributes->paragraphStyle;
     paragraph.alignment = alignment;
     paragraph.lineSpacing = lineSpacing.value_or(paragraph.lineSpacing);
     paragraph.lineBreakMode = lineBreakMode.value_or(paragraph.lineBreakMode);

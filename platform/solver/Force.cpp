@@ -129,12 +129,17 @@ void Force::add(float priority, double amount) {
             priority_ = 0, amount_ = 0;
         return;
     }
-    const std::uint32_t count = size();
+    if (isInline()) {
+        if (signOf(amount) != 0)
+            insert(priority_ > priority ? 1 : 0, {priority, amount});
+        return;
+    }
+    const float* const priorities = this->priorities();
     std::uint32_t place = 0;
-    while (place != count && priorityAt(place) > priority)
+    while (place != size_ && priorities[place] > priority)
         ++place;
-    if (place != count && priorityAt(place) == priority) {
-        double& sum = amountAt(place);
+    if (place != size_ && priorities[place] == priority) {
+        double& sum = amounts_[place];
         sum = cleanSum(sum, amount);
         if (signOf(sum) == 0)
             erase(place);

@@ -41,8 +41,6 @@ public:
 
 private:
     bool isInline() const { return capacity_ == 0; }
-    double& amountAt(std::uint32_t index) { return isInline() ? amount_ : amounts_[index]; }
-    float priorityAt(std::uint32_t index) const { return isInline() ? priority_ : priorities()[index]; }
     /// Out of place, the priorities follow the amounts in the same block, which pads no component.
     float* priorities() const { return reinterpret_cast<float*>(amounts_ + capacity_); }
     void insert(std::uint32_t index, Component component);

@@ -12,13 +12,23 @@ namespace {
 using Run = NSAttributedString::Run;
 using Runs = NSAttributedString::Runs;
 
+void appendRun(Runs& runs, std::size_t length, const SharedTextAttributes& attributes) {
+    if (length == 0)
+        return;
+    if (!runs.empty() && runs.back().attributes == attributes)
+        runs.back().range.length += length;
+    else
+        runs.push_back({{runs.empty() ? 0 : runs.back().range.end(), length}, attributes});
+}
+
 void appendRun(Runs& runs, std::size_t length, NSTextAttributes attributes) {
     if (length == 0)
         return;
     if (!runs.empty() && runs.back().attributes == attributes)
         runs.back().range.length += length;
     else
-        runs.push_back({{runs.empty() ? 0 : runs.back().range.end(), length}, std::move(attributes)});
+        runs.push_back(
+            {{runs.empty() ? 0 : runs.back().range.end(), length}, SharedTextAttributes(std::move(attributes))});
 }
 
 void appendRuns(Runs& runs, const NSAttributedString& source, NSRange range) {
@@ -89,7 +99,7 @@ std::span<const Run> NSAttributedString::runs(NSRange range) const {
 
 const NSTextAttributes& NSAttributedString::attributesAt(std::size_t index) const {
     static const auto& none = *new NSTextAttributes;
-    return isEmpty() ? none : runs({std::min(index, length() - 1), 1}).front().attributes;
+    return isEmpty() ? none : *runs({std::min(index, length() - 1), 1}).front().attributes;
 }
 
 NSRange NSAttributedString::wholeCodePoints(NSRange range) const {
@@ -112,7 +122,7 @@ NSAttributedString NSAttributedString::attributedSubstring(NSRange range) const 
 }
 
 bool NSAttributedString::containsAttachments() const {
-    return std::ranges::any_of(runs(), [](const Run& run) { return run.attributes.attachment() != nullptr; });
+    return std::ranges::any_of(runs(), [](const Run& run) { return run.attributes->attachment() != nullptr; });
 }
 
 void NSAttributedString::addAttributes(const NSTextAttributes& attributes, NSRange range) {
@@ -120,7 +130,7 @@ void NSAttributedString::addAttributes(const NSTextAttributes& attributes, NSRan
     Runs changed;
     appendRuns(changed, *this, {0, range.location});
     for (const Run& run : runs(range)) {
-        NSTextAttributes merged = run.attributes;
+        NSTextAttributes merged = *run.attributes;
         merged.add(attributes);
         appendRun(changed, run.range.intersection(range).length, std::move(merged));
     }

@@ -26,7 +26,7 @@ public:
     /// A longest stretch of text with equal attributes.
     struct Run {
         NSRange range;
-        NSTextAttributes attributes;
+        SharedTextAttributes attributes;
 
         bool operator==(const Run&) const = default;
     };

@@ -1,8 +1,13 @@
 #include "platform/text/NSTextAttributes.h"
 
+#include "platform/core/SmallBlocks.h"
 #include "platform/graphics/NSColor.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
+#include <memory>
+#include <new>
 
 namespace NuvriUIKit {
 namespace {
@@ -127,6 +132,59 @@ bool NSTextAttributes::operator==(const NSTextAttributes& other) const {
     bool equal = custom == other.custom;
     forEachField([&](const char*, auto field) { equal = equal && isEqual(this->*field, other.*field); });
     return equal;
+}
+
+namespace {
+
+// Few enough that a label's style stays found while a window is built, and one slot for each hash: a block that is
+// pushed out of its slot lives on in the runs that share it, and an equal one may be made beside it.
+constexpr std::size_t sharedSlotCount = 64;
+
+std::array<void*, sharedSlotCount>& sharedSlots() {
+    static std::array<void*, sharedSlotCount> slots{};
+    return slots;
+}
+
+// Equal fonts and colours are most often the same objects, which the theme hands to every control of a kind; equal
+// attributes that hash apart are only shared less.
+std::size_t slotOf(const NSTextAttributes& attributes) {
+    std::size_t hash = 0;
+    const auto mix = [&hash](std::size_t value) { hash = (hash ^ value) * 0x100000001b3; };
+    mix(std::hash<const void*>{}(attributes.font.get()));
+    mix(std::hash<const void*>{}(attributes.foregroundColor.get()));
+    mix(std::hash<const void*>{}(attributes.backgroundColor.get()));
+    mix(std::hash<const void*>{}(attributes.underlineColor.get()));
+    mix(attributes.paragraphStyle ? std::size_t(attributes.paragraphStyle->alignment) + 1 : 0);
+    mix(attributes.custom.size());
+    return (hash >> 17) % sharedSlotCount;
+}
+
+}  // namespace
+
+SharedTextAttributes::SharedTextAttributes(NSTextAttributes attributes) {
+    const std::size_t slot = slotOf(attributes);
+    void*& found = sharedSlots()[slot];
+    if (auto* block = static_cast<Block*>(found); block && block->attributes == attributes) {
+        ++block->references;
+        block_ = block;
+        return;
+    }
+    block_ = new (SmallBlocks::take(sizeof(Block))) Block{std::move(attributes), 1, std::uint32_t(slot)};
+    found = block_;
+}
+
+const NSTextAttributes& SharedTextAttributes::defaults() {
+    static const auto& none = *new NSTextAttributes;
+    return none;
+}
+
+void SharedTextAttributes::release() noexcept {
+    if (!block_ || --block_->references > 0)
+        return;
+    if (void*& found = sharedSlots()[block_->slot]; found == block_)
+        found = nullptr;
+    std::destroy_at(block_);
+    SmallBlocks::give(block_, sizeof(Block));
 }
 
 }  // namespace NuvriUIKit

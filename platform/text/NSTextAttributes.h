@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace NuvriUIKit {
@@ -140,6 +141,48 @@ struct NSTextAttributes {
 
     /// Fonts and colours compare by value.
     bool operator==(const NSTextAttributes& other) const;
+};
+
+/// Attributes that never change, shared by the runs that look alike: the texts of a window come in a few styles, and
+/// a copy of the attributes in every run would hold its fonts and colours once more. It reads as the attributes.
+class SharedTextAttributes {
+public:
+    /// The defaults.
+    SharedTextAttributes() = default;
+
+    /// Shares the block of equal attributes made lately, if it is still in use.
+    explicit SharedTextAttributes(NSTextAttributes attributes);
+
+    SharedTextAttributes(const SharedTextAttributes& other) noexcept : block_(other.block_) {
+        if (block_)
+            ++block_->references;
+    }
+    SharedTextAttributes(SharedTextAttributes&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+    SharedTextAttributes& operator=(SharedTextAttributes other) noexcept {
+        std::swap(block_, other.block_);
+        return *this;
+    }
+    ~SharedTextAttributes() { release(); }
+
+    const NSTextAttributes& operator*() const { return block_ ? block_->attributes : defaults(); }
+    const NSTextAttributes* operator->() const { return &**this; }
+    operator const NSTextAttributes&() const { return **this; }
+
+    bool operator==(const SharedTextAttributes& other) const { return block_ == other.block_ || **this == *other; }
+    bool operator==(const NSTextAttributes& other) const { return **this == other; }
+
+private:
+    struct Block {
+        NSTextAttributes attributes;
+        std::uint32_t references = 1;
+        /// Where the block may be found again.
+        std::uint32_t slot = 0;
+    };
+
+    static const NSTextAttributes& defaults();
+    void release() noexcept;
+
+    Block* block_ = nullptr;
 };
 
 }  // namespace NuvriUIKit

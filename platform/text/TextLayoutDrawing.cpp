@@ -76,8 +76,8 @@ void TextLayout::draw(CGContext& context, CGPoint origin) const {
 
 void TextLayout::drawBackgrounds(CGContext& context, CGPoint origin) const {
     for (const Run& run : text_.runs()) {
-        if (run.attributes.backgroundColor)
-            fill(context, origin, run.range, *run.attributes.backgroundColor);
+        if (run.attributes->backgroundColor)
+            fill(context, origin, run.range, *run.attributes->backgroundColor);
     }
 }
 
@@ -104,8 +104,8 @@ void TextLayout::drawGlyphs(CGContext& context, CGPoint origin, NSRange range, c
         const NSRange shown = line.range.intersection(range);
         for (const Run& run : text_.runs(shown)) {
             const NSRange part = run.range.intersection(shown);
-            const NSUnderlineStyle style = run.attributes.underlineStyle.value_or(NSUnderlineStyle::none);
-            if (run.attributes.attachment())
+            const NSUnderlineStyle style = run.attributes->underlineStyle.value_or(NSUnderlineStyle::none);
+            if (run.attributes->attachment())
                 drawAttachments(context, origin, line, part);
             if (style != NSUnderlineStyle::none && drawer)
                 drawer(part, style, line);

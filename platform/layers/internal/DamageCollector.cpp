@@ -45,8 +45,8 @@ bool DamageCollector::collect(CALayer& layer) {
     if (mayHaveGrownOrShrunk)
         layer.extent_ = shows ? outside(look.spread(look.body())) : CGRect{};
 
-    const bool isSpread = look.isRasterized() || (look.shadow() && !look.castsOutlineOnly());
-    layer.pictureIsStale_ |= layer.needsRepaint_ || (isSpread && rects_.size() > first);
+    const auto isSpread = [&look] { return look.isRasterized() || (look.shadow() && !look.castsOutlineOnly()); };
+    layer.pictureIsStale_ |= layer.needsRepaint_ || (rects_.size() > first && isSpread());
     if (layer.superlayer_ && layer.superlayer_->needsRepaint_) {
         // The superlayer repaints all that it covers, and would drop whatever this layer handed it. When a long list
         // moves, that is the case for nearly every layer in it.
@@ -57,13 +57,16 @@ bool DamageCollector::collect(CALayer& layer) {
     } else {
         // A mask may reach far beyond what it masks, and the other way round.
         const CGRect painted = oldExtent.union_(layer.extent_);
+        const bool spreads = rects_.size() > first && isSpread();
         for (CGRect& rect : std::span(rects_).subspan(first)) {
             const CGRect clipped = look.shown().masksToBounds() ? rect.intersection(bounds) : rect;
-            rect = outside(isSpread ? look.spread(clipped) : clipped).intersection(painted);
+            rect = outside(spreads ? look.spread(clipped) : clipped).intersection(painted);
         }
     }
-    const auto isEmpty = [](const CGRect& rect) { return rect.isEmpty(); };
-    rects_.erase(std::remove_if(rects_.begin() + std::ptrdiff_t(first), rects_.end(), isEmpty), rects_.end());
+    if (rects_.size() > first) {
+        const auto isEmpty = [](const CGRect& rect) { return rect.isEmpty(); };
+        rects_.erase(std::remove_if(rects_.begin() + std::ptrdiff_t(first), rects_.end(), isEmpty), rects_.end());
+    }
 
     layer.committed_ = true;
     layer.needsCommit_ = layer.needsRepaint_ = layer.contentsChanged_ = false;

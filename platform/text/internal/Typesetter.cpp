@@ -83,7 +83,7 @@ std::optional<bool> startsRightToLeft(std::string_view text, std::span<const NSA
                                       ? rest.size()
                                       : unicode::byteOffset(rest, run.range.intersection(range).length);
         byte += count;
-        if (run.attributes.isolatedDirection())
+        if (run.attributes->isolatedDirection())
             continue;
         if (const auto found = startsRightToLeft(rest.substr(0, count), isolates))
             return found;
@@ -227,9 +227,9 @@ std::vector<ShapingRequest::Span> TextLayout::Typesetter::spansOf(std::string_vi
         byte += isLast ? rest.size() : unicode::byteOffset(rest, run.range.intersection(range).length);
 
         const ResolvedFont font(run.attributes);
-        const CGFloat kern = finiteOrZero(run.attributes.kern.value_or(0));
+        const CGFloat kern = finiteOrZero(run.attributes->kern.value_or(0));
         const ShapingRequest::Style style{font.face, font.size, kern, attachmentBounds(run.attributes).width()};
-        const NSWritingDirection* isolated = run.attributes.isolatedDirection();
+        const NSWritingDirection* isolated = run.attributes->isolatedDirection();
         const auto isolate = isolated ? std::optional(*isolated) : std::nullopt;
         if (!spans.empty() && spans.back().style == style && spans.back().isolate == isolate)
             spans.back().endByte = byte;

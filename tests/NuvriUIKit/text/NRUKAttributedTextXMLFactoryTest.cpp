@@ -21,7 +21,7 @@ protected:
             return "rejected";
         std::string runs;
         for (const auto& run : text->runs())
-            runs += std::to_string(int(run.attributes.font->pointSize())) + ":" +
+            runs += std::to_string(int(run.attributes->font->pointSize())) + ":" +
                     text->attributedSubstring(run.range).string() + "|";
         return runs;
     }

@@ -14,7 +14,7 @@ using TextExtensionsTest = ThemedTest;
 std::vector<NSRange> rangesIn(const NSAttributedString& text, const Ref<NSColor>& color) {
     std::vector<NSRange> ranges;
     for (const auto& run : text.runs())
-        if (isEqual(run.attributes.foregroundColor, color))
+        if (isEqual(run.attributes->foregroundColor, color))
             ranges.push_back(run.range);
     return ranges;
 }

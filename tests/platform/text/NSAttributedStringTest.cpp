@@ -30,6 +30,27 @@ TEST(NSAttributedStringTest, AddingSplitsRunsKeepsOtherAttributesAndJoinsEqualNe
     EXPECT_THAT(rangesOf(text), ElementsAre(NSRange{0, 1}, NSRange{1, 5}));
 }
 
+TEST(NSAttributedStringTest, TextsThatLookAlikeShareTheirAttributesWhileAnyHoldsThem) {
+    const NSTextAttributes look{.foregroundColor = NSColor::red(), .kern = 1};
+    {
+        const NSAttributedString first("first", look);
+        NSAttributedString second("second", look);
+        EXPECT_EQ(&second.attributesAt(0), &first.attributesAt(0));
+        second.addAttributes({.kern = 2});
+        EXPECT_EQ(first.attributesAt(0), look);
+        EXPECT_EQ(second.attributesAt(0).kern, 2);
+    }
+    // Those attributes are gone; equal ones are made anew.
+    EXPECT_EQ(NSAttributedString("later", look).attributesAt(0), look);
+
+    // More looks than are kept at hand, many of them in one slot, each text with its own.
+    std::vector<NSAttributedString> texts;
+    for (int kern = 0; kern < 300; ++kern)
+        texts.emplace_back("text", NSTextAttributes{.foregroundColor = NSColor::red(), .kern = kern});
+    for (int kern = 0; kern < 300; ++kern)
+        EXPECT_EQ(texts[std::size_t(kern)].attributesAt(0).kern, kern);
+}
+
 TEST(NSAttributedStringTest, ReplacedTextTakesTheLookOfItsPlace) {
     NSAttributedString text("one ", {.kern = 1});
     text.replaceCharacters({text.length(), 0}, NSAttributedString("twö", {.kern = 2}));
