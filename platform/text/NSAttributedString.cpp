@@ -92,6 +92,8 @@ std::span<const Run> NSAttributedString::runs(NSRange range) const {
     if (range.isEmpty())
         return {};
     const auto all = runs();
+    if (all.size() == 1)
+        return all;
     const auto first = std::ranges::partition_point(all, [&](auto& run) { return run.range.end() <= range.location; });
     const auto last = std::ranges::partition_point(all, [&](auto& run) { return run.range.location < range.end(); });
     return {first, last};
