@@ -22,13 +22,8 @@ void appendRun(Runs& runs, std::size_t length, const SharedTextAttributes& attri
 }
 
 void appendRun(Runs& runs, std::size_t length, NSTextAttributes attributes) {
-    if (length == 0)
-        return;
-    if (!runs.empty() && runs.back().attributes == attributes)
-        runs.back().range.length += length;
-    else
-        runs.push_back(
-            {{runs.empty() ? 0 : runs.back().range.end(), length}, SharedTextAttributes(std::move(attributes))});
+    if (length > 0)
+        appendRun(runs, length, SharedTextAttributes(std::move(attributes)));
 }
 
 void appendRuns(Runs& runs, const NSAttributedString& source, NSRange range) {
