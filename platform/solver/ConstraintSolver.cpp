@@ -76,13 +76,13 @@ Quantity ConstraintSolver::addVariable(const Goal& goal, void* owner) {
     return variable;
 }
 
-Quantity ConstraintSolver::addConstraint(std::span<const LinearTerm> terms, const Goal& goal, std::uint64_t order) {
+Quantity ConstraintSolver::addConstraint(std::span<const LinearTerm> terms, const Goal& goal, std::uint32_t order) {
     const bool hasUnusableTerms = !std::ranges::all_of(terms, [](const LinearTerm& term) { return isSound(term); });
     const bool isUnusable = hasUnusableTerms || !isSound(goal);
     const Quantity constraint = tableau_.addSum(isUnusable ? std::span<const LinearTerm>() : terms);
     State& state = states_.renew(constraint);
     state.goal = goal;
-    state.order = order;
+    state.constraint.order = order;
     state.hasUnusableTerms = hasUnusableTerms;
     state.isUnusable = state.isSetAside = isUnusable;
     if (!hasUnusableTerms)
@@ -93,8 +93,8 @@ Quantity ConstraintSolver::addConstraint(std::span<const LinearTerm> terms, cons
     return constraint;
 }
 
-// A term of a definition is a word with the quantity and the kind of its coefficient; a coefficient other than 1 or -1
-// follows it in two more words.
+// A definition is a word with the number of words that follow, and then its terms. A term is a word with the quantity
+// and the kind of its coefficient; a coefficient other than 1 or -1 follows it in two more words.
 namespace {
 
 enum class Coefficient : std::uint32_t { plusOne, minusOne, given };
@@ -109,8 +109,11 @@ std::uint32_t termWord(Quantity quantity, Coefficient coefficient) {
 }  // namespace
 
 template <class Visit> void ConstraintSolver::forEachDefiningTerm(const State& state, Visit visit) const {
-    const std::uint32_t* word = definitions_.data() + state.definitionStart;
-    const std::uint32_t* const end = word + state.definitionSize;
+    if (!state.hasDefinition)
+        return;
+    const std::uint32_t* word = definitions_.data() + state.constraint.definitionStart;
+    const std::uint32_t* const end = word + 1 + *word;
+    ++word;
     while (word != end) {
         const Quantity quantity{*word & quantityBits};
         switch (static_cast<Coefficient>(*word++ >> coefficientShift)) {
@@ -136,9 +139,10 @@ std::span<const LinearTerm> ConstraintSolver::definition(const State& state) {
 
 void ConstraintSolver::define(State& state, std::span<const LinearTerm> terms) {
     // Grown by a quarter at a time, which leaves less unused than doubling and costs little more copying.
-    if (const std::size_t needed = definitions_.size() + terms.size() * 3; needed > definitions_.capacity())
+    if (const std::size_t needed = definitions_.size() + 1 + terms.size() * 3; needed > definitions_.capacity())
         definitions_.reserve(std::max(needed, definitions_.capacity() + definitions_.capacity() / 4 + 256));
-    state.definitionStart = static_cast<std::uint32_t>(definitions_.size());
+    const std::size_t start = definitions_.size();
+    definitions_.push_back(0);
     for (const auto& [quantity, coefficient] : terms) {
         if (coefficient == 1 || coefficient == -1) {
             definitions_.push_back(termWord(quantity, coefficient == 1 ? Coefficient::plusOne : Coefficient::minusOne));
@@ -147,11 +151,15 @@ void ConstraintSolver::define(State& state, std::span<const LinearTerm> terms) {
             definitions_.insert(definitions_.end(), {termWord(quantity, Coefficient::given), bits[0], bits[1]});
         }
     }
-    state.definitionSize = static_cast<std::uint32_t>(definitions_.size() - state.definitionStart);
+    definitions_[start] = static_cast<std::uint32_t>(definitions_.size() - start - 1);
+    state.constraint.definitionStart = static_cast<std::uint32_t>(start);
+    state.hasDefinition = true;
 }
 
 void ConstraintSolver::forgetDefinition(State& state) {
-    unusedDefinitions_ += std::exchange(state.definitionSize, 0);
+    if (state.hasDefinition)
+        unusedDefinitions_ += 1 + definitions_[state.constraint.definitionStart];
+    state.hasDefinition = false;
 }
 
 void ConstraintSolver::compactDefinitions() {
@@ -159,11 +167,11 @@ void ConstraintSolver::compactDefinitions() {
     kept.reserve(definitions_.size() - unusedDefinitions_);
     tableau_.forEach([&](Quantity quantity) {
         State& state = states_[quantity];
-        if (tableau_.isVariable(quantity) || state.definitionSize == 0)
+        if (tableau_.isVariable(quantity) || !state.hasDefinition)
             return;
-        const auto words = definitions_.begin() + state.definitionStart;
-        state.definitionStart = static_cast<std::uint32_t>(kept.size());
-        kept.insert(kept.end(), words, words + state.definitionSize);
+        const auto words = definitions_.begin() + state.constraint.definitionStart;
+        state.constraint.definitionStart = static_cast<std::uint32_t>(kept.size());
+        kept.insert(kept.end(), words, words + 1 + *words);
     });
     definitions_ = std::move(kept);
     unusedDefinitions_ = 0;
@@ -704,7 +712,7 @@ void ConstraintSolver::setAsideLatest(Quantity quantity, std::span<const LinearT
     Quantity latest = quantity;
     for (const LinearTerm& term : terms)
         if (!tableau_.isVariable(term.quantity) && states_[term.quantity].flight == Side::on &&
-            states_[term.quantity].order > states_[latest].order)
+            states_[term.quantity].constraint.order > states_[latest].constraint.order)
             latest = term.quantity;
     // A constraint that bears a force cannot simply let go of it without upsetting the balance elsewhere, which
     // the horizon would have to mend. A careful solve leaves it out and starts again instead.
@@ -732,8 +740,10 @@ void ConstraintSolver::setAside(Quantity constraint, bool isSetAside) {
 // What stood in a constraint's way may have changed, or been set aside itself. Trying them from the earliest on leaves
 // the same ones out whatever came before, since a try can only put out the constraint itself or later ones.
 void ConstraintSolver::retryConflicts() {
-    const auto rankOf = [this](Quantity constraint) { return std::pair(states_[constraint].order, constraint); };
-    std::pair<std::uint64_t, Quantity> tried{};
+    const auto rankOf = [this](Quantity constraint) {
+        return std::pair(states_[constraint].constraint.order, constraint);
+    };
+    std::pair<std::uint32_t, Quantity> tried{};
     while (true) {
         Quantity next = Quantity::none;
         for (const Quantity conflict : conflicts_)

@@ -50,7 +50,7 @@ public:
     /// A constraint whose numbers no layout can mean is set aside for as long as it has them, whatever its priority:
     /// a coefficient or a target that is not finite or lies beyond `horizon`, a weight that is negative or not finite,
     /// or a priority that is negative or not a number. Coefficients too small to tell from rounding are dropped.
-    Quantity addConstraint(std::span<const LinearTerm> terms, const Goal& goal, std::uint64_t order);
+    Quantity addConstraint(std::span<const LinearTerm> terms, const Goal& goal, std::uint32_t order);
 
     /// A variable may go only after the constraints on it.
     void remove(Quantity quantity);
@@ -88,10 +88,17 @@ private:
     };
 
     struct State {
+        struct OfConstraint {
+            std::uint32_t order;
+            /// Where the constraint's terms, as they were given, lie among `definitions_`: a word with their length
+            /// comes first.
+            std::uint32_t definitionStart;
+        };
+
         Force force;
         union {
             void* owner;
-            std::uint64_t order = 0;
+            OfConstraint constraint = {};
         };
         [[no_unique_address]] Goal goal;
         /// An independent quantity that bears more than its strength has run off to the horizon on this side.
@@ -109,15 +116,16 @@ private:
         bool isLeftOut : 1 = false;
         /// A variable that is to get a formula again while the formulas are built anew.
         bool isToDepend : 1 = false;
-        /// Where the constraint's terms, as they were given, lie among `definitions_`.
-        std::uint32_t definitionStart = 0;
-        std::uint32_t definitionSize = 0;
+        /// The constraint's terms as they were given are kept, which they are not where they hold unusable numbers.
+        bool hasDefinition : 1 = false;
 
         Strength strength(Side side) const;
 
         /// How far the force may change in a direction before an independent quantity has to leave its place.
         Strength limit(Side direction) const;
     };
+    // One for every quantity, so every word counts.
+    static_assert(sizeof(State) == 48);
 
     /// The first term to give way to a pull, and how many would before the pull reaches its full strength.
     struct Weakest {

@@ -24,7 +24,7 @@ constexpr double tolerance = 1e-5;
 struct Rule {
     Values coefficients;
     Goal goal;
-    std::uint64_t order = 0;
+    std::uint32_t order = 0;
     Quantity handle = Quantity::none;
 
     double error(const Values& values) const {
@@ -180,7 +180,7 @@ private:
 
     std::mt19937 engine_;
     std::size_t variableCount_;
-    std::uint64_t order_ = 0;
+    std::uint32_t order_ = 0;
 };
 
 TEST(ConstraintSolverTest, AgreesWithBruteForceOnConflictsAndOnTheErrorAtEveryPriority) {

@@ -41,7 +41,7 @@ struct Term {
 struct Rule {
     std::vector<Term> terms;
     Goal goal;
-    std::uint64_t order = 0;
+    std::uint32_t order = 0;
 
     bool isRequired() const { return goal.below == required || goal.above == required; }
 

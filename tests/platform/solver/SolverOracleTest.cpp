@@ -163,7 +163,7 @@ public:
     Mirror mirror;
     Random random;
     std::optional<Finding> finding;
-    std::uint64_t orderCount = 0;
+    std::uint32_t orderCount = 0;
     /// Whether a new solver given the system of a wrong answer is wrong too.
     bool isWrongAfresh = false;
     std::size_t step = 0;
@@ -243,7 +243,9 @@ Rule randomRule(Trial& trial, const Choices& choices) {
     Random& random = trial.random;
     const std::size_t variableCount = trial.mirror.problem.variables.size();
     // Orders at random, but never the same twice, for the rule that sets conflicts aside does not say how ties go.
-    Rule rule{.terms = {}, .goal = ruleGoal(random), .order = random.below(1 << 20) << 20 | ++trial.orderCount};
+    Rule rule{.terms = {},
+              .goal = ruleGoal(random),
+              .order = static_cast<std::uint32_t>(random.below(1 << 12) << 20 | ++trial.orderCount)};
     for (std::size_t count = 1 + random.below(std::min<std::size_t>(4, variableCount)); count > 0; --count) {
         std::size_t variable = random.below(variableCount);
         while (std::ranges::any_of(rule.terms, [&](const Term& term) { return term.variable == variable; }))
@@ -360,7 +362,7 @@ private:
     Mirror& mirror_;
     std::size_t width_;
     std::size_t widthRule_;
-    std::uint64_t order_ = 0;
+    std::uint32_t order_ = 0;
 };
 
 /// Cells of equal widths, each as tall as its aspect ratio makes it, in rows that fill the container.

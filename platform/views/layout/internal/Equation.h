@@ -50,7 +50,7 @@ struct Equation {
     static Equation ofSize(ViewLayout& layout, NSLayoutOrientation axis, CGFloat length, float priority);
 
     /// Adds the equation to a solver; `variableOf(layout, dimension)` names the variables there.
-    template <class Lookup> Quantity addTo(ConstraintSolver& solver, Lookup variableOf, std::uint64_t order = 0) const {
+    template <class Lookup> Quantity addTo(ConstraintSolver& solver, Lookup variableOf, std::uint32_t order = 0) const {
         SmallVector<LinearTerm, 8> sum;
         for (const Term& term : terms)
             sum.push_back({variableOf(*term.layout, term.dimension), term.coefficient});

@@ -42,7 +42,7 @@ private:
             solver_.solve();
     }
 
-    void add(const std::optional<Equation>& equation, std::uint64_t order = 0) {
+    void add(const std::optional<Equation>& equation, std::uint32_t order = 0) {
         const auto variableOf = [this](ViewLayout& layout, Dimension dimension) { return variable(layout, dimension); };
         if (equation)
             equation->addTo(solver_, variableOf, order);

@@ -313,7 +313,7 @@ Quantity LayoutEngine::variable(ViewLayout& layout, Dimension dimension) {
 }
 
 // Adds, changes or removes the solver's constraint for an equation whose terms stay the same.
-void LayoutEngine::state(Quantity& constraint, const std::optional<Equation>& equation, std::uint64_t order) {
+void LayoutEngine::state(Quantity& constraint, const std::optional<Equation>& equation, std::uint32_t order) {
     if (!equation)
         return retract(constraint);
     if (constraint == Quantity::none) {

@@ -75,7 +75,7 @@ private:
     void solve();
 
     Quantity variable(ViewLayout& layout, Dimension dimension);
-    void state(Quantity& constraint, const std::optional<Equation>& equation, std::uint64_t order = 0);
+    void state(Quantity& constraint, const std::optional<Equation>& equation, std::uint32_t order = 0);
     void retract(Quantity& quantity);
     /// What no constraint speaks of stays as the frame has it.
     std::optional<CGFloat> solvedValue(const ViewLayout& layout, Dimension dimension) const {
