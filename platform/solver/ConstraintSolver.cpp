@@ -93,17 +93,31 @@ Quantity ConstraintSolver::addConstraint(std::span<const LinearTerm> terms, cons
     return constraint;
 }
 
-// A definition is a word with the number of words that follow, and then its terms. A term is a word with the quantity
-// and the kind of its coefficient; a coefficient other than 1 or -1 follows it in two more words.
+// A definition is its terms one after the other. A term is a word with the quantity, the kind of its coefficient and
+// whether it is the last; a coefficient other than 1 or -1 follows it in two more words. Quantities stay below 2^29,
+// which no layout comes near.
 namespace {
 
 enum class Coefficient : std::uint32_t { plusOne, minusOne, given };
 
 constexpr std::uint32_t coefficientShift = 30;
-constexpr std::uint32_t quantityBits = (1U << coefficientShift) - 1;
+constexpr std::uint32_t lastTerm = 1U << 29;
+constexpr std::uint32_t quantityBits = lastTerm - 1;
 
 std::uint32_t termWord(Quantity quantity, Coefficient coefficient) {
     return static_cast<std::uint32_t>(quantity) | static_cast<std::uint32_t>(coefficient) << coefficientShift;
+}
+
+bool isGiven(std::uint32_t word) {
+    return static_cast<Coefficient>(word >> coefficientShift) == Coefficient::given;
+}
+
+/// The number of words of the definition that starts here.
+std::size_t lengthOfDefinition(const std::uint32_t* word) {
+    const std::uint32_t* const start = word;
+    for (bool isLast = false; !isLast; word += isGiven(*word) ? 3 : 1)
+        isLast = (*word & lastTerm) != 0;
+    return std::size_t(word - start);
 }
 
 }  // namespace
@@ -112,9 +126,8 @@ template <class Visit> void ConstraintSolver::forEachDefiningTerm(const State& s
     if (!state.hasDefinition)
         return;
     const std::uint32_t* word = definitions_.data() + state.constraint.definitionStart;
-    const std::uint32_t* const end = word + 1 + *word;
-    ++word;
-    while (word != end) {
+    for (bool isLast = false; !isLast;) {
+        isLast = (*word & lastTerm) != 0;
         const Quantity quantity{*word & quantityBits};
         switch (static_cast<Coefficient>(*word++ >> coefficientShift)) {
         case Coefficient::plusOne: visit(quantity, 1.0); break;
@@ -137,13 +150,18 @@ std::span<const LinearTerm> ConstraintSolver::definition(const State& state) {
     return definitionTerms_;
 }
 
+// A constraint without terms keeps no definition, which reads as none.
 void ConstraintSolver::define(State& state, std::span<const LinearTerm> terms) {
+    state.hasDefinition = !terms.empty();
+    if (terms.empty())
+        return;
     // Grown by a quarter at a time, which leaves less unused than doubling and costs little more copying.
-    if (const std::size_t needed = definitions_.size() + 1 + terms.size() * 3; needed > definitions_.capacity())
+    if (const std::size_t needed = definitions_.size() + terms.size() * 3; needed > definitions_.capacity())
         definitions_.reserve(std::max(needed, definitions_.capacity() + definitions_.capacity() / 4 + 256));
     const std::size_t start = definitions_.size();
-    definitions_.push_back(0);
+    std::size_t last = start;
     for (const auto& [quantity, coefficient] : terms) {
+        last = definitions_.size();
         if (coefficient == 1 || coefficient == -1) {
             definitions_.push_back(termWord(quantity, coefficient == 1 ? Coefficient::plusOne : Coefficient::minusOne));
         } else {
@@ -151,14 +169,13 @@ void ConstraintSolver::define(State& state, std::span<const LinearTerm> terms) {
             definitions_.insert(definitions_.end(), {termWord(quantity, Coefficient::given), bits[0], bits[1]});
         }
     }
-    definitions_[start] = static_cast<std::uint32_t>(definitions_.size() - start - 1);
+    definitions_[last] |= lastTerm;
     state.constraint.definitionStart = static_cast<std::uint32_t>(start);
-    state.hasDefinition = true;
 }
 
 void ConstraintSolver::forgetDefinition(State& state) {
     if (state.hasDefinition)
-        unusedDefinitions_ += 1 + definitions_[state.constraint.definitionStart];
+        unusedDefinitions_ += lengthOfDefinition(definitions_.data() + state.constraint.definitionStart);
     state.hasDefinition = false;
 }
 
@@ -169,9 +186,9 @@ void ConstraintSolver::compactDefinitions() {
         State& state = states_[quantity];
         if (tableau_.isVariable(quantity) || !state.hasDefinition)
             return;
-        const auto words = definitions_.begin() + state.constraint.definitionStart;
+        const std::uint32_t* const words = definitions_.data() + state.constraint.definitionStart;
         state.constraint.definitionStart = static_cast<std::uint32_t>(kept.size());
-        kept.insert(kept.end(), words, words + 1 + *words);
+        kept.insert(kept.end(), words, words + lengthOfDefinition(words));
     });
     definitions_ = std::move(kept);
     unusedDefinitions_ = 0;

@@ -90,8 +90,7 @@ private:
     struct State {
         struct OfConstraint {
             std::uint32_t order;
-            /// Where the constraint's terms, as they were given, lie among `definitions_`: a word with their length
-            /// comes first.
+            /// Where the constraint's terms, as they were given, lie among `definitions_`.
             std::uint32_t definitionStart;
         };
 
@@ -116,7 +115,7 @@ private:
         bool isLeftOut : 1 = false;
         /// A variable that is to get a formula again while the formulas are built anew.
         bool isToDepend : 1 = false;
-        /// The constraint's terms as they were given are kept, which they are not where they hold unusable numbers.
+        /// The constraint's terms as they were given are kept: there are some, and they hold only usable numbers.
         bool hasDefinition : 1 = false;
 
         Strength strength(Side side) const;
