@@ -30,7 +30,8 @@ CGRect withoutNegativeSides(const CGRect& rect) {
 
 NSView::NSView(CGRect frame)
     : layer_(make<CALayer>()), frame_(frame.isFinite() ? withoutNegativeSides(frame) : CGRect{}),
-      layout_(std::make_unique<ViewLayout>(*this)), knownAppearance_(effectiveAppearance()) {
+      knownAppearance_(effectiveAppearance()) {
+    layout_.emplace(*this);
     setAccessibilityElement(false);
     layer_->setFrame(frame_);
     layer_->setDelegate(this);
@@ -39,7 +40,7 @@ NSView::NSView(CGRect frame)
 
 NSView::~NSView() {
     layer_->setDelegate(nullptr);
-    layout_.reset();
+    layout_.destroy();
     // From the last, which each layer finds at once at the end of its siblings.
     for (const auto& subview : std::ranges::reverse_view(subviews_)) {
         subview->superview_ = nullptr;

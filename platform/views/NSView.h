@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Callback.h"
+#include "platform/core/InPlace.h"
 #include "platform/core/MarkedLinks.h"
 #include "platform/core/NSAppearance.h"
 #include "platform/layers/CALayer.h"
@@ -299,7 +300,8 @@ private:
     std::vector<Ref<NSView>> subviews_;
     CompactRef<CALayer> layer_;
     CGRect frame_;
-    std::unique_ptr<ViewLayout> layout_;
+    /// Beside the view rather than a block of its own, since placing a view reads both.
+    InPlace<ViewLayout, 112, 8> layout_;
     std::unique_ptr<Extras> extras_;
 
     /// Set and cleared by every frame that moves views, so each has a byte of its own.

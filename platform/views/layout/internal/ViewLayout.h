@@ -126,10 +126,6 @@ public:
     ViewLayout& operator=(const ViewLayout&) = delete;
     ~ViewLayout();
 
-    /// Every view has one, made and dropped with it, so it comes from small blocks as the view does.
-    static void* operator new(std::size_t size) { return SmallBlocks::take(size); }
-    static void operator delete(void* layout, std::size_t size) noexcept { SmallBlocks::give(layout, size); }
-
     static ViewLayout& of(const NSView& view);
 
     /// The closest view that contains both; none when they are in different trees.
