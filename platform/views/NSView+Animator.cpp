@@ -39,17 +39,19 @@ NSView::Extras::Rare& NSView::Extras::rare() {
 }
 
 Ref<CABasicAnimation> NSView::animationForKey(std::string_view key) const {
-    if (const auto* property = extras_ ? extras_->find(key) : nullptr; property && property->animation)
+    if (const auto* property = hasAnimatedProperties_ ? extras_->find(key) : nullptr; property && property->animation)
         return property->animation;
     return key == "frame" || key == "boundsOrigin" || key == "alphaValue" ? make<CABasicAnimation>() : nullptr;
 }
 
 void NSView::setAnimation(Ref<CABasicAnimation> animation, std::string_view key) {
+    hasAnimatedProperties_ = true;
     extras().animatedProperty(key).animation = std::move(animation);
 }
 
+// Called by every frame setter, of every view that moves: most have never animated, and their extras stay untouched.
 void NSView::cancelAnimation(std::string_view key) {
-    if (auto* property = extras_ ? extras_->find(key) : nullptr; property && !property->isBeingStepped)
+    if (auto* property = hasAnimatedProperties_ ? extras_->find(key) : nullptr; property && !property->isBeingStepped)
         property->running = nullptr;
 }
 
@@ -93,6 +95,7 @@ void NSView::Animator::animate(std::string_view key, const CABasicAnimation* tim
         if (property.running && !property.running->isRunning())
             property.running = nullptr;
     };
+    view_.hasAnimatedProperties_ = true;
     view_.extras().animatedProperty(key).running = make<FrameAnimation>(weakly(&view_, stepView), timing);
 }
 

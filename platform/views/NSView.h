@@ -313,7 +313,9 @@ private:
     bool postsBoundsChanges_ : 1 = false;
     bool subviewPlacesAreStale_ : 1 = false;
     /// The appearance that the view last heard of.
-    NSAppearance knownAppearance_ : 5;
+    NSAppearance knownAppearance_ : 4;
+    /// Some property has had an animation of its own or been animated, so that a change looks for it in the extras.
+    bool hasAnimatedProperties_ : 1 = false;
     /// Where the view stands among the subviews, while its superview's places are not stale.
     std::uint32_t placeInSuperview_ = 0;
     /// The subviews marked for a tracking update since the view last went over them, and the view's own place among
