@@ -15,7 +15,7 @@ namespace NuvriUIKit {
 class SmallBlocks {
 public:
     /// Larger blocks come from the general allocator.
-    static constexpr std::size_t largest = 256;
+    static constexpr std::size_t largest = 1024;
 
     static void* take(std::size_t bytes);
     static void give(void* block, std::size_t bytes) noexcept;
