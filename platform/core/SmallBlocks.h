@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 namespace NuvriUIKit {
 
@@ -69,5 +70,8 @@ template <class T> struct SmallBlockAllocator {
     /// Any one can give back what another took.
     template <class U> bool operator==(const SmallBlockAllocator<U>&) const noexcept { return true; }
 };
+
+/// For the short lists that are made by the dozen for each row of a form, such as those of shaping and laying out text.
+template <class T> using SmallBlockVector = std::vector<T, SmallBlockAllocator<T>>;
 
 }  // namespace NuvriUIKit

@@ -1,5 +1,6 @@
 #include "platform/layers/CALayer.h"
 
+#include "platform/core/SmallBlocks.h"
 #include "platform/layers/CABasicAnimation.h"
 #include "platform/layers/CATransaction.h"
 #include "platform/layers/Compositor.h"
@@ -431,7 +432,7 @@ void CALayer::displayTree() {
     treeNeedsDisplay_ = needsDisplay_;
     // Most often, and all the way down a deep tree, one child is marked, which needs no list.
     Ref<CALayer> first;
-    std::vector<Ref<CALayer>> others;
+    SmallBlockVector<Ref<CALayer>> others;
     forEachMarkedChild([](const CALayer& child) { return child.treeNeedsDisplay_; },
                        [&](CALayer& child) {
                            if (first)

@@ -1,5 +1,7 @@
 #include "platform/solver/ConstraintSolver.h"
 
+#include "platform/core/SmallBlocks.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -505,13 +507,13 @@ void ConstraintSolver::markUnbalanced(Quantity quantity) {
 // Each dependent quantity takes the force that suits its last value, and the independent ones bear the difference. One
 // expansion for each priority serves them all: one for each quantity would be quadratic in the length of a stack.
 void ConstraintSolver::rebalance() {
-    std::vector<std::pair<float, std::vector<LinearTerm>>> changes;
-    const auto changesAt = [&](float priority) -> std::vector<LinearTerm>& {
+    SmallBlockVector<std::pair<float, SmallBlockVector<LinearTerm>>> changes;
+    const auto changesAt = [&](float priority) -> SmallBlockVector<LinearTerm>& {
         const auto found = std::ranges::find(changes, priority, [](const auto& each) { return each.first; });
         return found != changes.end() ? found->second : changes.emplace_back(priority, 0).second;
     };
 
-    std::vector<Quantity> independents;
+    SmallBlockVector<Quantity> independents;
     for (const Quantity quantity : std::exchange(unbalanced_, {})) {
         State& state = states_[quantity];
         if (!state.isUnbalanced)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Callback.h"
+#include "platform/core/SmallBlocks.h"
 #include "platform/text/NSAttributedString.h"
 
 #include <memory>
@@ -146,11 +147,11 @@ private:
 
     NSAttributedString text_;
     Options options_;
-    std::vector<Line> lines_;
-    std::vector<Fragment> fragments_;
+    SmallBlockVector<Line> lines_;
+    SmallBlockVector<Fragment> fragments_;
 
     /// The one-line forms of pieces that had to be broken, held so that the cache keeps them for the next measurement.
-    std::vector<std::shared_ptr<const void>> unbroken_;
+    SmallBlockVector<std::shared_ptr<const void>> unbroken_;
     CGRect usedRect_;
     bool isInterfaceRightToLeft_;
     bool isTruncated_ = false;

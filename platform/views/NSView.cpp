@@ -1,6 +1,7 @@
 #include "platform/views/NSView.h"
 
 #include "platform/core/NotificationCenter.h"
+#include "platform/core/SmallBlocks.h"
 #include "platform/graphics/NSGraphicsContext.h"
 #include "platform/layers/NSAnimationContext.h"
 #include "platform/views/NSViewController.h"
@@ -141,7 +142,7 @@ void NSView::moveToWindow(NSWindow* window) {
         setNeedsTrackingUpdate();
         followAppearance();
     }
-    for (const auto& subview : std::vector(subviews_))
+    for (const auto& subview : SmallBlockVector<Ref<NSView>>(subviews_.begin(), subviews_.end()))
         if (subview->superview_ == this)
             subview->moveToWindow(window_);
     viewDidMoveToWindow();

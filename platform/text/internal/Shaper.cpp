@@ -76,7 +76,7 @@ public:
     const std::string& text() const { return text_; }
 
     /// The styles, with their bytes counted in `text()`.
-    const std::vector<ShapingRequest::Span>& spans() const { return spans_; }
+    const SmallBlockVector<ShapingRequest::Span>& spans() const { return spans_; }
 
     std::size_t requestByte(std::size_t byte) const { return requestBytes_.empty() ? byte : requestBytes_[byte]; }
     bool isMark(std::size_t byte) const { return !marks_.empty() && marks_[byte]; }
@@ -84,7 +84,7 @@ public:
 private:
     void addMarks() {
         const std::string plain = std::exchange(text_, {});
-        const std::vector<ShapingRequest::Span> spans = std::exchange(spans_, {});
+        const SmallBlockVector<ShapingRequest::Span> spans = std::exchange(spans_, {});
         const auto append = [&](std::string_view bytes, std::size_t requestByte, bool isMark) {
             text_ += bytes;
             for (std::size_t index = 0; index < bytes.size(); ++index) {
@@ -119,7 +119,7 @@ private:
     }
 
     std::string text_;
-    std::vector<ShapingRequest::Span> spans_;
+    SmallBlockVector<ShapingRequest::Span> spans_;
     std::vector<std::uint32_t> requestBytes_;
     std::vector<bool> marks_;
 };
@@ -212,7 +212,7 @@ public:
 
 private:
     const PangoText& text_;
-    std::vector<std::uint32_t> offsets_;
+    SmallBlockVector<std::uint32_t> offsets_;
 };
 
 ShapedRun copyRun(const PangoGlyphItem& source, const OffsetTable& offsets) {
@@ -890,7 +890,8 @@ public:
             dropUnused();
         ++misses_;
         weight_ += key_.size();
-        return entries_[key_] = std::make_shared<const ShapedText>(shapeAnew(request));
+        return entries_[key_] =
+                   std::allocate_shared<const ShapedText>(SmallBlockAllocator<ShapedText>(), shapeAnew(request));
     }
 
     std::size_t misses() const { return misses_; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/SmallBlocks.h"
 #include "platform/text/NSParagraphStyle.h"
 #include "platform/text/NSRange.h"
 #include "platform/text/internal/FontCatalogue.h"
@@ -34,7 +35,7 @@ struct ShapingRequest {
     };
 
     std::string_view text{};
-    std::vector<Span> spans{};
+    SmallBlockVector<Span> spans{};
     bool isRightToLeft{};
 
     /// The rest counts only with a positive width; without one the text stays one line.
@@ -56,7 +57,7 @@ struct ShapedGlyph {
 /// Glyphs of one font and direction, from left to right.
 struct ShapedRun {
     Handle<PangoFont> font{};
-    std::vector<ShapedGlyph> glyphs{};
+    SmallBlockVector<ShapedGlyph> glyphs{};
     NSRange range{};
     std::uint32_t firstByte{}, byteCount{};
     bool isRightToLeft{};
@@ -67,12 +68,12 @@ struct ShapedRun {
 
 struct ShapedLine {
     /// From left to right.
-    std::vector<ShapedRun> runs{};
+    SmallBlockVector<ShapedRun> runs{};
     NSRange range{};
     CGFloat width{};
 };
 
-using ShapedText = std::vector<ShapedLine>;
+using ShapedText = SmallBlockVector<ShapedLine>;
 
 /// The quickest way shapes a plain line without a PangoLayout, and those of its items that it can word by word, keeping
 /// the shaped words; whole items shapes each item of a plain line at once. All three give the same glyphs.

@@ -182,7 +182,7 @@ void TextLayout::Typesetter::addParagraph(std::string_view text, std::size_t off
     if (text.empty())
         return addLine({offset, 0}, 0);
 
-    const std::vector<Piece> pieces = shapePieces(text, offset);
+    const SmallBlockVector<Piece> pieces = shapePieces(text, offset);
     CGFloat width = 0;
     for (const Piece& piece : pieces)
         width += piece.width();
@@ -203,8 +203,8 @@ void TextLayout::Typesetter::addParagraph(std::string_view text, std::size_t off
     }
 }
 
-auto TextLayout::Typesetter::shapePieces(std::string_view text, std::size_t offset) const -> std::vector<Piece> {
-    std::vector<Piece> pieces;
+auto TextLayout::Typesetter::shapePieces(std::string_view text, std::size_t offset) const -> SmallBlockVector<Piece> {
+    SmallBlockVector<Piece> pieces;
     while (!text.empty()) {
         const std::string_view part = text.substr(0, pieceLength(text));
         const NSRange range{offset, unicode::utf16Length(part)};
@@ -218,8 +218,8 @@ auto TextLayout::Typesetter::shapePieces(std::string_view text, std::size_t offs
     return pieces;
 }
 
-std::vector<ShapingRequest::Span> TextLayout::Typesetter::spansOf(std::string_view text, NSRange range) const {
-    std::vector<ShapingRequest::Span> spans;
+SmallBlockVector<ShapingRequest::Span> TextLayout::Typesetter::spansOf(std::string_view text, NSRange range) const {
+    SmallBlockVector<ShapingRequest::Span> spans;
     std::size_t byte = 0;
     for (const NSAttributedString::Run& run : layout_.text_.runs(range)) {
         const std::string_view rest = text.substr(byte);

@@ -43,8 +43,8 @@ private:
     bool hasRoom() const;
 
     void addParagraph(std::string_view text, std::size_t offset);
-    std::vector<Piece> shapePieces(std::string_view text, std::size_t offset) const;
-    std::vector<ShapingRequest::Span> spansOf(std::string_view text, NSRange range) const;
+    SmallBlockVector<Piece> shapePieces(std::string_view text, std::size_t offset) const;
+    SmallBlockVector<ShapingRequest::Span> spansOf(std::string_view text, NSRange range) const;
     void addUnbrokenLine(std::span<const Piece> pieces, CGFloat tightening);
     void addBrokenLines(const Piece& piece);
     void addLine(NSRange range, CGFloat width);

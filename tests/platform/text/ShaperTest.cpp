@@ -38,7 +38,7 @@ struct Case {
     std::string text;
 
     /// One span of the face under test when empty.
-    std::vector<Span> spans{};
+    SmallBlockVector<Span> spans{};
 };
 
 // Among them every reason to leave the quick way, which must then give what the layout gives as well.
@@ -105,7 +105,7 @@ TEST(ShaperTest, OneLineComesOutAsThroughAWholeLayout) {
                 SCOPED_TRACE(std::string(each.name) + (isRightToLeft ? ", right to left, " : ", ") + style.face->name);
                 const ShapingRequest request{
                     .text = each.text,
-                    .spans = each.spans.empty() ? std::vector<Span>{{style, each.text.size()}} : each.spans,
+                    .spans = each.spans.empty() ? SmallBlockVector<Span>{{style, each.text.size()}} : each.spans,
                     .isRightToLeft = isRightToLeft,
                 };
                 const std::string whole = describe(shapeAnew(request, ShapingPath::throughLayout));
