@@ -16,7 +16,11 @@ Ref<NSObservation> NotificationCenter::addObserver(std::string_view name, const 
     observation->block_ = std::move(block);
     observation->object_ = object;
     observation->serial_ = nextSerial_++;
-    observation->entry_ = observers_.emplace(Subject(*names_.emplace(name).first, object), observation.get());
+    // Names are kept once: most are known already, and emplacing one would make and drop a node to find that out.
+    auto known = names_.find(name);
+    if (known == names_.end())
+        known = names_.emplace(name).first;
+    observation->entry_ = observers_.emplace(Subject(*known, object), observation.get());
     return observation;
 }
 
