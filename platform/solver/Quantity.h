@@ -34,6 +34,11 @@ public:
         while (index(quantity) >= pages_.size() * pageSize)
             pages_.push_back(std::make_unique<Page>());
         Record* const record = &(*this)[quantity];
+        // A record that no quantity had yet is as its page made it.
+        if (index(quantity) >= untouched_) {
+            untouched_ = index(quantity) + 1;
+            return *record;
+        }
         std::destroy_at(record);
         return *std::construct_at(record);
     }
@@ -45,6 +50,8 @@ private:
     static std::size_t index(Quantity quantity) { return static_cast<std::size_t>(quantity); }
 
     std::vector<std::unique_ptr<Page>> pages_;
+    /// Records from here on have not been handed out.
+    std::size_t untouched_ = 0;
 };
 
 }  // namespace NuvriUIKit
