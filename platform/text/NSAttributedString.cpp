@@ -5,6 +5,9 @@
 #include "platform/text/Unicode.h"
 
 #include <algorithm>
+#include <atomic>
+#include <memory>
+#include <new>
 
 namespace NuvriUIKit {
 namespace {
@@ -37,15 +40,74 @@ NSTextAttributes attributesShowing(const NSTextAttachment& attachment) {
 
 }  // namespace
 
-struct NSAttributedString::Contents {
-    std::string text;
-    Runs runs;
+// Copies share one block that holds the text and its runs; most texts have a single run.
+class NSAttributedString::Contents {
+public:
+    static const Contents* make(std::string text, const Runs& runs) {
+        static_assert(sizeof(Contents) % alignof(Run) == 0, "the runs follow the text");
+        void* const block = SmallBlocks::take(blockSize(runs.size()));
+        auto* const contents = ::new (block) Contents(std::move(text), static_cast<std::uint32_t>(runs.size()));
+        std::uninitialized_copy(runs.begin(), runs.end(), contents->runsBegin());
+        return contents;
+    }
+
+    const std::string& text() const { return text_; }
+    std::span<const Run> runs() const { return {runsBegin(), runCount_}; }
+
+    void retain() const { references_.fetch_add(1, std::memory_order_relaxed); }
+    void release() const {
+        if (references_.fetch_sub(1, std::memory_order_acq_rel) != 1)
+            return;
+        auto* const contents = const_cast<Contents*>(this);
+        const std::size_t size = blockSize(runCount_);
+        std::destroy_n(contents->runsBegin(), runCount_);
+        contents->~Contents();
+        SmallBlocks::give(contents, size);
+    }
+
+private:
+    Contents(std::string text, std::uint32_t runCount) : runCount_(runCount), text_(std::move(text)) {}
+
+    static std::size_t blockSize(std::size_t runCount) { return sizeof(Contents) + runCount * sizeof(Run); }
+    Run* runsBegin() const { return reinterpret_cast<Run*>(const_cast<Contents*>(this) + 1); }
+
+    mutable std::atomic<std::uint32_t> references_ = 1;
+    std::uint32_t runCount_;
+    std::string text_;
 };
+
+NSAttributedString::NSAttributedString(const NSAttributedString& other) noexcept : contents_(other.contents_) {
+    if (contents_)
+        contents_->retain();
+}
+
+NSAttributedString& NSAttributedString::operator=(const NSAttributedString& other) noexcept {
+    if (other.contents_)
+        other.contents_->retain();
+    if (contents_)
+        contents_->release();
+    contents_ = other.contents_;
+    return *this;
+}
+
+NSAttributedString& NSAttributedString::operator=(NSAttributedString&& other) noexcept {
+    if (this != &other) {
+        if (contents_)
+            contents_->release();
+        contents_ = std::exchange(other.contents_, nullptr);
+    }
+    return *this;
+}
+
+NSAttributedString::~NSAttributedString() {
+    if (contents_)
+        contents_->release();
+}
 
 NSAttributedString::NSAttributedString(std::string_view text, NSTextAttributes attributes) {
     Runs runs;
     appendRun(runs, unicode::utf16Length(text), std::move(attributes));
-    assign(unicode::repaired(text), std::move(runs));
+    assign(unicode::repaired(text), runs);
 }
 
 NSAttributedString::NSAttributedString(const NSTextAttachment& attachment)
@@ -59,27 +121,28 @@ NSAttributedString NSAttributedString::joined(std::span<const NSAttributedString
         appendRuns(runs, piece, piece.fullRange());
     }
     NSAttributedString result;
-    result.assign(std::move(text), std::move(runs));
+    result.assign(std::move(text), runs);
     return result;
 }
 
-void NSAttributedString::assign(std::string text, Runs runs) {
-    contents_ = runs.empty() ? nullptr
-                             : std::allocate_shared<const Contents>(SmallBlockAllocator<Contents>(),
-                                                                    Contents{std::move(text), std::move(runs)});
+void NSAttributedString::assign(std::string text, const Runs& runs) {
+    const Contents* const old =
+        std::exchange(contents_, runs.empty() ? nullptr : Contents::make(std::move(text), runs));
+    if (old)
+        old->release();
 }
 
 const std::string& NSAttributedString::string() const {
     static const auto& empty = *new std::string;
-    return contents_ ? contents_->text : empty;
+    return contents_ ? contents_->text() : empty;
 }
 
 std::size_t NSAttributedString::length() const {
-    return contents_ ? contents_->runs.back().range.end() : 0;
+    return contents_ ? contents_->runs().back().range.end() : 0;
 }
 
 std::span<const Run> NSAttributedString::runs() const {
-    return contents_ ? contents_->runs : std::span<const Run>();
+    return contents_ ? contents_->runs() : std::span<const Run>();
 }
 
 std::span<const Run> NSAttributedString::runs(NSRange range) const {
@@ -114,7 +177,7 @@ NSAttributedString NSAttributedString::attributedSubstring(NSRange range) const 
     Runs runs;
     appendRuns(runs, *this, range);
     NSAttributedString result;
-    result.assign(std::string(unicode::substring(string(), range)), std::move(runs));
+    result.assign(std::string(unicode::substring(string(), range)), runs);
     return result;
 }
 
@@ -133,7 +196,7 @@ void NSAttributedString::addAttributes(const NSTextAttributes& attributes, NSRan
     }
     appendRuns(changed, *this, NSRange::between(range.end(), length()));
     if (!std::ranges::equal(changed, runs()))
-        assign(string(), std::move(changed));
+        assign(string(), changed);
 }
 
 void NSAttributedString::addMissingAttributes(const NSTextAttributes& attributes) {
@@ -143,7 +206,7 @@ void NSAttributedString::addMissingAttributes(const NSTextAttributes& attributes
         merged.add(run.attributes);
         appendRun(changed, run.range.length, std::move(merged));
     }
-    assign(string(), std::move(changed));
+    assign(string(), changed);
 }
 
 void NSAttributedString::replaceCharacters(NSRange range, const NSAttributedString& text) {
@@ -156,7 +219,7 @@ void NSAttributedString::replaceCharacters(NSRange range, const NSAttributedStri
     const std::string_view replaced = unicode::substring(string(), range);
     std::string changed = string();
     changed.replace(std::size_t(replaced.data() - string().data()), replaced.size(), text.string());
-    assign(std::move(changed), std::move(runs));
+    assign(std::move(changed), runs);
 }
 
 void NSAttributedString::replaceCharacters(NSRange range, std::string_view text) {

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace NuvriUIKit {
@@ -84,16 +85,22 @@ public:
 
     bool operator==(const NSAttributedString& other) const;
 
-    /// Most texts have a run or two, which come from pages of small blocks along with the rest of the text.
+    /// The runs of a text while it is being put together. A finished text keeps them in one block with the text.
     using Runs = std::vector<Run, SmallBlockAllocator<Run>>;
 
+    NSAttributedString(const NSAttributedString& other) noexcept;
+    NSAttributedString(NSAttributedString&& other) noexcept : contents_(std::exchange(other.contents_, nullptr)) {}
+    NSAttributedString& operator=(const NSAttributedString& other) noexcept;
+    NSAttributedString& operator=(NSAttributedString&& other) noexcept;
+    ~NSAttributedString();
+
 private:
-    struct Contents;
+    class Contents;
 
     NSRange wholeCodePoints(NSRange range) const;
-    void assign(std::string text, Runs runs);
+    void assign(std::string text, const Runs& runs);
 
-    std::shared_ptr<const Contents> contents_;
+    const Contents* contents_ = nullptr;
 };
 
 }  // namespace NuvriUIKit

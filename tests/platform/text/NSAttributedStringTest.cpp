@@ -30,6 +30,31 @@ TEST(NSAttributedStringTest, AddingSplitsRunsKeepsOtherAttributesAndJoinsEqualNe
     EXPECT_THAT(rangesOf(text), ElementsAre(NSRange{0, 1}, NSRange{1, 5}));
 }
 
+TEST(NSAttributedStringTest, CopiesShareTheirContentsUntilOneIsChanged) {
+    // Many runs, so that the contents outgrow a small block.
+    NSAttributedString many;
+    for (int kern = 0; kern < 100; ++kern)
+        many.replaceCharacters({many.length(), 0}, NSAttributedString("ab", {.kern = kern}));
+    ASSERT_EQ(many.runs().size(), 100U);
+
+    NSAttributedString copy = many;
+    EXPECT_TRUE(copy.isIdentical(many));
+    const NSAttributedString& self = copy;
+    copy = self;
+    EXPECT_TRUE(copy.isIdentical(many));
+    copy.addAttributes({.kern = 7}, {0, 2});
+    EXPECT_FALSE(copy.isIdentical(many));
+    EXPECT_EQ(many.attributesAt(0).kern, 0);
+
+    NSAttributedString moved = std::move(many);
+    EXPECT_TRUE(many.isEmpty());  // NOLINT(bugprone-use-after-move): a moved-from text is empty
+    EXPECT_EQ(moved.runs().size(), 100U);
+    moved = NSAttributedString("one");
+    copy = moved;
+    EXPECT_EQ(copy.string(), "one");
+    EXPECT_EQ(moved, copy);
+}
+
 TEST(NSAttributedStringTest, TextsThatLookAlikeShareTheirAttributesWhileAnyHoldsThem) {
     const NSTextAttributes look{.foregroundColor = NSColor::red(), .kern = 1};
     {
