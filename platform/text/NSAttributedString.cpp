@@ -43,7 +43,7 @@ NSTextAttributes attributesShowing(const NSTextAttachment& attachment) {
 // Copies share one block that holds the text and its runs; most texts have a single run.
 class NSAttributedString::Contents {
 public:
-    static const Contents* make(std::string text, const Runs& runs) {
+    static const Contents* make(std::string text, std::span<const Run> runs) {
         static_assert(sizeof(Contents) % alignof(Run) == 0, "the runs follow the text");
         void* const block = SmallBlocks::take(blockSize(runs.size()));
         auto* const contents = ::new (block) Contents(std::move(text), static_cast<std::uint32_t>(runs.size()));
@@ -105,9 +105,10 @@ NSAttributedString::~NSAttributedString() {
 }
 
 NSAttributedString::NSAttributedString(std::string_view text, NSTextAttributes attributes) {
-    Runs runs;
-    appendRun(runs, unicode::utf16Length(text), std::move(attributes));
-    assign(unicode::repaired(text), runs);
+    if (const std::size_t length = unicode::utf16Length(text); length > 0) {
+        const Run run{{0, length}, SharedTextAttributes(std::move(attributes))};
+        assign(unicode::repaired(text), {&run, 1});
+    }
 }
 
 NSAttributedString::NSAttributedString(const NSTextAttachment& attachment)
@@ -125,7 +126,7 @@ NSAttributedString NSAttributedString::joined(std::span<const NSAttributedString
     return result;
 }
 
-void NSAttributedString::assign(std::string text, const Runs& runs) {
+void NSAttributedString::assign(std::string text, std::span<const Run> runs) {
     const Contents* const old =
         std::exchange(contents_, runs.empty() ? nullptr : Contents::make(std::move(text), runs));
     if (old)

@@ -98,7 +98,7 @@ private:
     class Contents;
 
     NSRange wholeCodePoints(NSRange range) const;
-    void assign(std::string text, const Runs& runs);
+    void assign(std::string text, std::span<const Run> runs);
 
     const Contents* contents_ = nullptr;
 };
