@@ -361,25 +361,37 @@ void Tableau::accumulate(Quantity quantity, double share) {
         isWorn_ = true;
 }
 
-// Chains of formulas are as long as the longest stack, so this keeps a stack of its own.
+// Chains of formulas are as long as the longest stack, so this keeps a stack of its own. A formula's independent inputs
+// are taken in as they come, and only a dependent one interrupts the pass over it.
 void Tableau::visitInputsFirst(Quantity root) {
-    const auto reach = [this](Quantity quantity) {
-        Cell& cell = cells_[quantity];
-        if (isVisited(cell, quantity))
-            return;
-        if (cell.isDependent)
-            descents_.emplace_back(quantity);
-        else
-            beginVisit(cell, quantity);
-    };
-    reach(root);
+    Cell& rootCell = cells_[root];
+    if (isVisited(rootCell, root))
+        return;
+    if (!rootCell.isDependent) {
+        beginVisit(rootCell, root);
+        return;
+    }
+    descents_.emplace_back(root);
     while (!descents_.empty()) {
-        const Quantity quantity = descents_.back().quantity;
-        Cell& cell = cells_[quantity];
-        if (const std::uint32_t index = descents_.back().nextInput++; index < cell.formula.size()) {
-            reach(cell.formula[index].quantity);
+        Descent& descent = descents_.back();
+        Cell& cell = cells_[descent.quantity];
+        Quantity deeper = Quantity::none;
+        while (descent.nextInput < cell.formula.size()) {
+            const Quantity input = cell.formula[descent.nextInput++].quantity;
+            Cell& source = cells_[input];
+            if (isVisited(source, input))
+                continue;
+            if (source.isDependent) {
+                deeper = input;
+                break;
+            }
+            beginVisit(source, input);
+        }
+        if (deeper != Quantity::none) {
+            descents_.emplace_back(deeper);
             continue;
         }
+        const Quantity quantity = descent.quantity;
         descents_.pop_back();
         const auto [depth, value] = readInputs(cell);
         cell.depth = depth;
