@@ -212,10 +212,7 @@ void Tableau::setValue(Quantity independent, double value) {
     schedule(independent);
 }
 
-void Tableau::schedule(Quantity quantity) {
-    Cell& cell = cells_[quantity];
-    if (cell.isScheduled)
-        return;
+void Tableau::enqueue(Quantity quantity, Cell& cell) {
     cell.isScheduled = true;
     const std::uint32_t depth = cell.depth;
     if (depth >= agenda_.size())
@@ -239,7 +236,7 @@ Tableau::Refreshed Tableau::nextRefreshed() {
             continue;
         }
         if (cell.isDependent)
-            updateValue(quantity, value);
+            updateValue(quantity, cell, value);
         const bool hasChanged = cell.hasChanged;
         cell.isScheduled = cell.hasChanged = false;
         if (hasChanged && cell.users.size() < manyUsers)
@@ -308,7 +305,7 @@ std::uint32_t Tableau::depthOf(const Cell& cell) const {
 }
 
 // One pass over the inputs, which lie all over the tableau, finds both.
-Tableau::Reading Tableau::readInputs(const Cell& cell) const {
+inline Tableau::Reading Tableau::readInputs(const Cell& cell) const {
     Reading reading;
     for (const Input& input : cell.formula) {
         const Cell& source = cells_[input.quantity];
@@ -318,9 +315,9 @@ Tableau::Reading Tableau::readInputs(const Cell& cell) const {
     return reading;
 }
 
-void Tableau::updateValue(Quantity quantity, double value) {
+inline void Tableau::updateValue(Quantity quantity, const Cell& cell, double value) {
     // A value that is not a number yet is replaced as well.
-    if (!(std::abs(value - cells_[quantity].value) <= negligibleChange))
+    if (!(std::abs(value - cell.value) <= negligibleChange))
         setValue(quantity, value);
 }
 
@@ -354,7 +351,10 @@ inline Tableau::Visit& Tableau::beginVisit(Cell& cell, Quantity quantity) {
 }
 
 void Tableau::accumulate(Quantity quantity, double share) {
-    double& coefficient = visit(quantity).coefficient;
+    addShare(visit(quantity).coefficient, share);
+}
+
+inline void Tableau::addShare(double& coefficient, double share) {
     const double remnant = std::abs(coefficient + share);
     coefficient = cleanSum(coefficient, share);
     if (coefficient == 0 && remnant > wear * std::abs(share))
@@ -395,7 +395,7 @@ void Tableau::visitInputsFirst(Quantity root) {
         descents_.pop_back();
         const auto [depth, value] = readInputs(cell);
         cell.depth = depth;
-        updateValue(quantity, value);
+        updateValue(quantity, cell, value);
         beginVisit(cell, quantity).isOpened = true;
     }
 }
@@ -412,8 +412,9 @@ void Tableau::collectTerms() {
             terms_.push_back({quantity, coefficient});
             continue;
         }
+        // Every input was visited before the quantity was opened.
         for (const Input& input : cells_[quantity].formula)
-            accumulate(input.quantity, coefficient * input.coefficient);
+            addShare(visits_[cells_[input.quantity].visit].coefficient, coefficient * input.coefficient);
     }
     std::ranges::reverse(terms_);
 }

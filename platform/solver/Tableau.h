@@ -62,7 +62,11 @@ public:
     void setValue(Quantity independent, double value);
 
     /// Has `nextRefreshed` name the quantity, even if its value stays.
-    void schedule(Quantity quantity);
+    void schedule(Quantity quantity) {
+        // Most calls find the quantity scheduled already, by another of its inputs.
+        if (Cell& cell = cells_[quantity]; !cell.isScheduled)
+            enqueue(quantity, cell);
+    }
 
     struct Refreshed {
         Quantity quantity;
@@ -203,7 +207,8 @@ private:
         double value = 0;
     };
     Reading readInputs(const Cell& cell) const;
-    void updateValue(Quantity quantity, double value);
+    void updateValue(Quantity quantity, const Cell& cell, double value);
+    void enqueue(Quantity quantity, Cell& cell);
     void scheduleUsers(Quantity quantity);
     bool beginNextWave();
     std::uint32_t nextWaveDepth();
@@ -213,6 +218,7 @@ private:
     Visit& visit(Quantity quantity);
     Visit& beginVisit(Cell& cell, Quantity quantity);
     void accumulate(Quantity quantity, double share);
+    void addShare(double& coefficient, double share);
     void visitInputsFirst(Quantity root);
     void collectTerms();
 
