@@ -56,11 +56,7 @@ void Tableau::Formula::reset() {
     size_ = 0;
 }
 
-void Tableau::Users::push_back(Quantity user) {
-    if (size_ < inPlaceCount) {
-        inPlace_[size_++] = user;
-        return;
-    }
+void Tableau::Users::pushOutOfPlace(Quantity user) {
     if (size_ == inPlaceCount) {
         const Quantity first = inPlace_[0], second = inPlace_[1];
         block_ = static_cast<Quantity*>(SmallBlocks::take((2 * inPlaceCount + 1) * sizeof(Quantity)));
@@ -164,14 +160,16 @@ void Tableau::define(Quantity quantity, std::span<const LinearTerm> terms) {
     Cell& cell = cells_[quantity];
     unlink(cell);
     cell.formula.assign(static_cast<std::uint32_t>(terms.size()));
+    std::uint32_t depth = 0;
     for (std::size_t index = 0; index < terms.size(); ++index) {
         const auto [input, coefficient] = terms[index];
-        Users& users = cells_[input].users;
-        cell.formula[index] = {input, users.size(), coefficient};
-        users.push_back(quantity);
+        Cell& source = cells_[input];
+        cell.formula[index] = {input, source.users.size(), coefficient};
+        source.users.push_back(quantity);
+        depth = std::max<std::uint32_t>(depth, source.depth + 1);
     }
     cell.isDependent = true;
-    cell.depth = depthOf(cell);
+    cell.depth = depth;
     schedule(quantity);
 }
 
@@ -295,13 +293,6 @@ void Tableau::dropLargeScratch() {
     visits_ = std::vector<Visit>();
     descents_ = std::vector<Descent>();
     terms_ = std::vector<LinearTerm>();
-}
-
-std::uint32_t Tableau::depthOf(const Cell& cell) const {
-    std::uint32_t depth = 0;
-    for (const Input& input : cell.formula)
-        depth = std::max<std::uint32_t>(depth, cells_[input.quantity].depth + 1);
-    return depth;
 }
 
 // One pass over the inputs, which lie all over the tableau, finds both.

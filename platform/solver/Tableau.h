@@ -135,7 +135,12 @@ private:
         Quantity& operator[](std::size_t index) { return begin()[index]; }
         Quantity back() const { return end()[-1]; }
 
-        void push_back(Quantity user);
+        void push_back(Quantity user) {
+            if (size_ < inPlaceCount)
+                inPlace_[size_++] = user;
+            else
+                pushOutOfPlace(user);
+        }
         void pop_back();
         void reset();
 
@@ -143,6 +148,7 @@ private:
         static constexpr std::uint32_t inPlaceCount = 2;
 
         bool isInPlace() const { return size_ <= inPlaceCount; }
+        void pushOutOfPlace(Quantity user);
         std::uint32_t capacity() const { return static_cast<std::uint32_t>(block_[0]); }
         void moveTo(std::uint32_t capacity);
 
@@ -198,8 +204,6 @@ private:
     std::size_t addToEquation(LinearTerm term);
     void solveEquation(LinearTerm leftSide, LinearTerm unknown);
     bool mayReach(Quantity from, Quantity to, int& patience) const;
-
-    std::uint32_t depthOf(const Cell& cell) const;
 
     /// The depth and the value of a dependent quantity, as its inputs now give them.
     struct Reading {
